@@ -1,0 +1,124 @@
+#pragma once
+// What the engine needs from outside, as narrow interfaces: a canvas to draw
+// text and shapes, a source of pictures, and the host that runs a render
+// (the editor, the batch run or the headless runner).
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/basic_types.h"
+#include "engine/exif_record.h"
+#include "engine/surface.h"
+
+namespace stampora {
+
+// A font as the layers describe it. Height > 0 is the cell height (ascent plus
+// descent), height < 0 the character height, 0 a default size; a width of 0
+// keeps the face's natural width, any other the average character width.
+struct LogicalFont {
+  int Height = 0;
+  int Width = 0;
+  int Weight = 400;  // 400 normal, 700 bold
+  bool Italic = false;
+  bool Underline = false;
+  std::string FaceName;  // at most 31 characters are used
+};
+
+struct TextMetrics {
+  int Height = 0;  // ascent plus descent
+  int AverageCharWidth = 0;
+};
+
+enum class BrushStyle { Solid, Clear };
+
+// Draws on one surface. Right and bottom edges of rectangles and ellipses are
+// exclusive; text is placed by the top-left corner of its cell. A solid brush
+// also paints the cell background behind text.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  virtual void SelectFont(const LogicalFont& font) = 0;
+  virtual TextMetrics Metrics() const = 0;
+  virtual int TextWidth(std::u16string_view text) const = 0;
+  virtual void SetTextColour(Colour colour) = 0;
+  virtual void SetBrush(Colour colour, BrushStyle style) = 0;
+  virtual void SetPen(Colour colour, int width) = 0;
+
+  virtual void TextOut(int x, int y, std::u16string_view text) = 0;
+  virtual void Rectangle(int left, int top, int right, int bottom) = 0;
+  virtual void Ellipse(int left, int top, int right, int bottom) = 0;
+  virtual void Polygon(std::span<const IntPoint> points) = 0;
+  // Stretches the whole picture into the rectangle.
+  virtual void StretchDraw(int left, int top, int right, int bottom, const Surface& picture) = 0;
+};
+
+// A watermark picture: the colour flattened on white, and a grey mask from the
+// alpha channel (white where opaque, white everywhere without alpha).
+struct WatermarkPicture {
+  Surface Colour;
+  Surface Mask;
+};
+
+// A frame pattern: its colours and its alpha as grey.
+struct PatternPicture {
+  Surface Colour;
+  Surface Alpha;
+};
+
+// Reads the pictures layers are made of. Each returns nothing when the file
+// cannot be read (or, for a pattern, has no alpha channel).
+class PictureSource {
+ public:
+  virtual ~PictureSource() = default;
+  virtual std::optional<WatermarkPicture> LoadWatermark(const std::string& path) = 0;
+  virtual std::optional<Surface> LoadTexture(const std::string& path) = 0;
+  virtual std::optional<PatternPicture> LoadPattern(const std::string& path) = 0;
+};
+
+// The facts of the current photo that text tokens quote.
+struct PhotoFacts {
+  std::string FileName;  // with extension
+  std::string SizeText;  // as the photo list shows it
+  TMyExif Exif;
+};
+
+// The resize panel's live values, which resize layers follow.
+struct ResizeSettings {
+  bool PixelMode = true;
+  std::optional<int> Width;  // pixel mode; nothing when the field is not a number
+  std::optional<int> Height;
+  double WidthPercent = 100;  // percentage mode
+  double HeightPercent = 100;
+};
+
+// Everything a render reads from its surroundings, and the side effects layers
+// have on the editor. The editor implements all of it; the batch run and the
+// headless runner leave the reports and anchors empty.
+class RenderHost {
+ public:
+  virtual ~RenderHost() = default;
+
+  virtual std::unique_ptr<Canvas> OpenCanvas(Surface& surface) = 0;
+  virtual PictureSource& Pictures() = 0;
+  virtual const PhotoFacts& CurrentPhoto() const = 0;
+  // The current date and time as the "</%STIME*\>" token shows it.
+  virtual std::string CurrentDateTimeText() const = 0;
+  virtual ResizeSettings LiveResize() const = 0;
+
+  // Sizes of the text or picture last drawn, in working pixels.
+  virtual void ReportTextSize(int /*width*/, int /*height*/) {}
+  virtual void ReportImageSize(int /*width*/, int /*height*/) {}
+  // Re-snap the pending watermark (and the selected layer of the kind) to its
+  // anchor, from the size just reported. May change that layer's centre.
+  virtual void ApplyTextAnchor() {}
+  virtual void ApplyImageAnchor() {}
+  // Something a layer had to leave out (a missing file, say): the editor may
+  // stay quiet, the headless runner reports it.
+  virtual void Warn(const std::string& /*message*/) {}
+};
+
+}  // namespace stampora

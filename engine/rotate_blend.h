@@ -1,0 +1,20 @@
+#pragma once
+// Blends a watermark turned by a whole number of degrees, sampling it
+// backwards from every picture pixel it can reach.
+
+#include "engine/surface.h"
+
+namespace stampora {
+
+// Not tiled: (x, y) is where the watermark's top-left corner lands and the turn
+// is about that point. Tiled: the watermark is the tiled square and (x, y) the
+// picture centre, which the square's centre maps to. Positive angles turn
+// clockwise on screen.
+void RotateBlendNearest(const Surface& colour, const Surface& mask, Surface& picture, bool tiled, int angle,
+                        int opacity, int y, int x);
+
+// As RotateBlendNearest, mixing the four nearest watermark pixels.
+void RotateBlendBilinear(const Surface& colour, const Surface& mask, Surface& picture, bool tiled, int angle,
+                         int opacity, int y, int x);
+
+}  // namespace stampora

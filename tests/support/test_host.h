@@ -1,0 +1,61 @@
+#pragma once
+// A render host for layer tests: real Qt canvases, pictures kept in memory,
+// and a record of what the layers reported.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/ports.h"
+
+namespace stampora::test {
+
+// The font every text test draws with; it ships with fonts-dejavu-core.
+inline const std::string KnownFont = "DejaVu Sans";
+
+class MemoryPictureSource : public PictureSource {
+ public:
+  std::map<std::string, WatermarkPicture> Watermarks;
+  std::map<std::string, Surface> Textures;
+  std::map<std::string, PatternPicture> Patterns;
+  int PatternLoads = 0;
+
+  std::optional<WatermarkPicture> LoadWatermark(const std::string& path) override;
+  std::optional<Surface> LoadTexture(const std::string& path) override;
+  std::optional<PatternPicture> LoadPattern(const std::string& path) override;
+};
+
+class TestHost : public RenderHost {
+ public:
+  PhotoFacts Photo;
+  std::string Now = "12:14:2026 10:30:00";
+  ResizeSettings Resize;
+  MemoryPictureSource PictureFiles;
+
+  std::vector<std::pair<int, int>> TextSizes;
+  std::vector<std::pair<int, int>> ImageSizes;
+  std::function<void()> OnTextAnchor;
+  std::function<void()> OnImageAnchor;
+  std::vector<std::string> Warnings;
+
+  std::unique_ptr<Canvas> OpenCanvas(Surface& surface) override;
+  PictureSource& Pictures() override { return PictureFiles; }
+  const PhotoFacts& CurrentPhoto() const override { return Photo; }
+  std::string CurrentDateTimeText() const override { return Now; }
+  ResizeSettings LiveResize() const override { return Resize; }
+  void ReportTextSize(int width, int height) override { TextSizes.emplace_back(width, height); }
+  void ReportImageSize(int width, int height) override { ImageSizes.emplace_back(width, height); }
+  void ApplyTextAnchor() override;
+  void ApplyImageAnchor() override;
+  void Warn(const std::string& message) override { Warnings.push_back(message); }
+};
+
+// A picture of one colour.
+Surface Filled(int width, int height, Colour colour);
+
+// How many pixels of the picture differ from the colour.
+int CountNot(const Surface& picture, Colour colour);
+
+}  // namespace stampora::test
