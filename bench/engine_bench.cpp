@@ -35,8 +35,11 @@ void BM_BlendThroughMask(benchmark::State& state) {
 }
 BENCHMARK(BM_BlendThroughMask)->Args({800, 600})->Args({6000, 4000})->Unit(benchmark::kMillisecond);
 
-// A tiled square over the whole picture: one inverse mapping per pixel.
-template <auto Blend>
+using SurfaceBlend = void (*)(const Surface&, const Surface&, Surface&, bool, int, int, int, int);
+
+// A tiled square of noise over the whole picture: one inverse mapping and one
+// full blend per pixel, the worst case.
+template <SurfaceBlend Blend>
 void BM_RotateBlend(benchmark::State& state) {
   const int w = state.range(0), h = state.range(1);
   Surface picture = Noise(w, h);
@@ -45,8 +48,8 @@ void BM_RotateBlend(benchmark::State& state) {
   for (auto _ : state) Blend(colour, mask, picture, true, 30, 200, h / 2, w / 2);
   SetPictureCounters(state, w, h);
 }
-BENCHMARK(BM_RotateBlend<RotateBlendNearest>)->Name("BM_RotateBlendNearest")->Args({800, 600})->Args({6000, 4000})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RotateBlend<RotateBlendBilinear>)->Name("BM_RotateBlendBilinear")->Args({800, 600})->Args({6000, 4000})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RotateBlend<static_cast<SurfaceBlend>(&RotateBlendNearest)>)->Name("BM_RotateBlendNearest")->Args({800, 600})->Args({6000, 4000})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RotateBlend<static_cast<SurfaceBlend>(&RotateBlendBilinear)>)->Name("BM_RotateBlendBilinear")->Args({800, 600})->Args({6000, 4000})->Unit(benchmark::kMillisecond);
 
 class BenchHost : public RenderHost {
  public:

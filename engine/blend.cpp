@@ -20,7 +20,11 @@ const BlendTable& BlendTable::Instance() {
 
 MaskWeights::MaskWeights(int opacity) {
   const int floor = 255 - Clamp(opacity, 0, 255);
-  for (int k = 0; k < 256; ++k) weights_[k] = static_cast<std::uint8_t>(std::max(0, k - floor));
+  const BlendTable& table = BlendTable::Instance();
+  for (int k = 0; k < 256; ++k) {
+    weights_[k] = static_cast<std::uint8_t>(std::max(0, k - floor));
+    rows_[k] = table.DeltaRow(weights_[k]);
+  }
 }
 
 void BlendThroughMask(const Surface& colour, const Surface& mask, Surface& picture, int opacity, int y, int x) {

@@ -28,26 +28,30 @@ class BlendTable {
 inline int WeightedDelta(int m, int d) { return BlendTable::Instance().WeightedDelta(m, d); }
 
 // The weights of one opacity a: weight[k] = max(0, k − (255 − a)). Opacity
-// subtracts from the mask instead of scaling it.
+// subtracts from the mask instead of scaling it. Each mask byte's row of the
+// blend table is looked up once here, not per pixel.
 class MaskWeights {
  public:
   explicit MaskWeights(int opacity);
   int operator[](int maskByte) const { return weights_[maskByte]; }
+  // WeightedDelta(weight of the mask byte, d), indexable by d in −255..255.
+  const std::int16_t* DeltaRow(int maskByte) const { return rows_[maskByte]; }
   // True when no mask byte can give any weight, so a blend changes nothing.
   bool Invisible() const { return weights_[255] == 0; }
 
  private:
   std::array<std::uint8_t, 256> weights_;
+  std::array<const std::int16_t*, 256> rows_;
 };
 
 // Blends one pixel: each channel t := t + WeightedDelta(w, s − t) with the
 // weight taken from the mask's own channel.
 inline void BlendPixel(std::uint8_t* target, const std::uint8_t* colour, const std::uint8_t* mask,
                        const MaskWeights& weights) {
-  const BlendTable& table = BlendTable::Instance();
   for (int k = 0; k < 3; ++k) {
-    const int w = weights[mask[k]];
-    if (w != 0) target[k] = static_cast<std::uint8_t>(target[k] + table.DeltaRow(w)[colour[k] - target[k]]);
+    if (weights[mask[k]] != 0) {
+      target[k] = static_cast<std::uint8_t>(target[k] + weights.DeltaRow(mask[k])[colour[k] - target[k]]);
+    }
   }
 }
 

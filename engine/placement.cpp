@@ -75,23 +75,18 @@ void FitLeftAndTop(Fit& fit, int w, int h) {
   KeepMinimumWidth(fit, ratio);
 }
 
-void TileIntoSquare(Surface& surface, int side, int gap) {
-  Surface square(side, side);
-  TileWithGap(surface, square, gap);
-  surface = std::move(square);
-}
-
-void PlaceTiled(Surface& picture, Surface& colour, Surface& mask, const WatermarkPlacement& p) {
+// Tiling ignores the centre: the tile grid starts at the top-left corner of
+// a square as wide as the picture's diagonal, centred on the picture.
+void PlaceTiled(Surface& picture, const Surface& colour, const Surface& mask, const WatermarkPlacement& p) {
   const int W = picture.Width(), H = picture.Height();
   const int side = Round(std::sqrt(static_cast<double>(W) * W + static_cast<double>(H) * H));
-  TileIntoSquare(colour, side, p.TileGap);
-  TileIntoSquare(mask, side, p.TileGap);
+  const WatermarkView square = WatermarkView::TiledSquare(colour, mask, p.TileGap, side);
   if (p.Angle == 0 || p.Angle == 360) {
-    BlendThroughMask(colour, mask, picture, p.Opacity, H / 2 - side / 2, W / 2 - side / 2);
+    BlendViewThroughMask(square, picture, p.Opacity, H / 2 - side / 2, W / 2 - side / 2);
   } else if (p.Fast) {
-    RotateBlendNearest(colour, mask, picture, true, p.Angle, p.Opacity, H / 2, W / 2);
+    RotateBlendNearest(square, picture, true, p.Angle, p.Opacity, H / 2, W / 2);
   } else {
-    RotateBlendBilinear(colour, mask, picture, true, p.Angle, p.Opacity, H / 2, W / 2);
+    RotateBlendBilinear(square, picture, true, p.Angle, p.Opacity, H / 2, W / 2);
   }
 }
 

@@ -18,8 +18,8 @@ struct WatermarkPlacement {
 
 // colour and mask are the prepared watermark; colourSource and maskSource are
 // what they were made from, resampled again when the watermark must shrink to
-// fit. On return colour and mask hold what was actually drawn: the fitted
-// copies, or the tiled square.
+// fit. When not tiled, colour and mask hold on return what was actually
+// drawn: the fitted copies or the prepared surfaces.
 void PlaceWatermark(Surface& picture, Surface& colour, Surface& mask, const Surface& colourSource,
                     const Surface& maskSource, const WatermarkPlacement& placement);
 

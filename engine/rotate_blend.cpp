@@ -11,118 +11,178 @@ namespace stampora {
 
 namespace {
 
-// The inverse mapping from a picture pixel to watermark coordinates.
-struct InverseMapping {
-  double cosine = 1, sine = 0;
-  int x = 0, y = 0;              // turning point in the picture
-  int shiftX = 0, shiftY = 0;    // added to the watermark coordinates when tiled
-  int firstRow = 0, endRow = 0;  // picture rows and columns worth visiting
-  int firstColumn = 0, endColumn = 0;
+// The inverse mapping from a picture pixel to watermark coordinates. The
+// products of each column and row are computed once; every pixel then costs
+// one subtraction and one addition, with the same results as computing
+// tx·c − ty·s afresh.
+class InverseMapping {
+ public:
+  InverseMapping(const WatermarkView& watermark, const Surface& picture, bool tiled, int angle, int y, int x) {
+    const double theta = -angle * std::numbers::pi / 180;
+    const double c = std::cos(theta), s = std::sin(theta);
+    endRow = picture.Height();
+    endColumn = picture.Width();
+    if (tiled) {
+      shiftX = x - (picture.Width() - watermark.Width()) / 2;
+      shiftY = y - (picture.Height() - watermark.Height()) / 2;
+    } else {
+      LimitToWatermark(c, s, x, y, watermark.Width(), watermark.Height());
+    }
+    for (int column = firstColumn; column < endColumn; ++column) {
+      const double tx = 2.0 * (column - x) + 1;
+      txCos.push_back(tx * c);
+      txSin.push_back(tx * s);
+    }
+    for (int row = firstRow; row < endRow; ++row) {
+      const double ty = 2.0 * (row - y) + 1;
+      tySin.push_back(ty * s);
+      tyCos.push_back(ty * c);
+    }
+  }
 
-  // Twice the turned offset of the pixel centre, before the −1 and halving.
-  double TurnedX(int column, int row) const { return Tx(column) * cosine - Ty(row) * sine; }
-  double TurnedY(int column, int row) const { return Tx(column) * sine + Ty(row) * cosine; }
-  double Tx(int column) const { return 2.0 * (column - x) + 1; }
-  double Ty(int row) const { return 2.0 * (row - y) + 1; }
+  int shiftX = 0, shiftY = 0;  // added to the watermark coordinates when tiled
+  int firstRow = 0, endRow = 0, firstColumn = 0, endColumn = 0;
+
+ private:
+  // Visiting only the picture pixels whose mapping can land on the watermark
+  // gives the same picture as visiting all of them; the margin covers the
+  // rounding of both variants.
+  void LimitToWatermark(double c, double s, int x, int y, int width, int height) {
+    constexpr int Margin = 3;
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (const auto& [u, v] : {std::pair{0, 0}, {width, 0}, {0, height}, {width, height}}) {
+      const double px = c * u + s * v, py = -s * u + c * v;
+      minX = std::min(minX, px), maxX = std::max(maxX, px);
+      minY = std::min(minY, py), maxY = std::max(maxY, py);
+    }
+    firstColumn = static_cast<int>(std::clamp(std::floor(x + minX) - Margin, 0.0, double(endColumn)));
+    endColumn = static_cast<int>(std::clamp(std::ceil(x + maxX) + Margin, double(firstColumn), double(endColumn)));
+    firstRow = static_cast<int>(std::clamp(std::floor(y + minY) - Margin, 0.0, double(endRow)));
+    endRow = static_cast<int>(std::clamp(std::ceil(y + maxY) + Margin, double(firstRow), double(endRow)));
+  }
+
+
+ public:
+  // Twice the turned offset of each pixel centre, before the −1 and the
+  // halving: x is txCos[column] − tySin[row], y is txSin[column] + tyCos[row],
+  // indexed from firstColumn and firstRow.
+  std::vector<double> txCos, txSin, tySin, tyCos;
 };
 
-// Visiting only the picture pixels whose inverse mapping can land on the
-// watermark gives the same picture as visiting all of them, much faster when
-// the watermark is small. The margin covers the rounding of both variants.
-void LimitToWatermark(InverseMapping& map, int width, int height) {
-  constexpr int Margin = 3;
-  double minX = 0, maxX = 0, minY = 0, maxY = 0;
-  for (const auto& [u, v] : {std::pair{0, 0}, {width, 0}, {0, height}, {width, height}}) {
-    const double px = map.cosine * u + map.sine * v;
-    const double py = -map.sine * u + map.cosine * v;
-    minX = std::min(minX, px), maxX = std::max(maxX, px);
-    minY = std::min(minY, py), maxY = std::max(maxY, py);
+std::uint8_t ToByte(double value) { return static_cast<std::uint8_t>(Clamp(static_cast<int>(std::lrint(value)), 0, 255)); }
+
+// One bilinear sample of three channels at fractions (fx, fy) between the
+// corners a (x0, y0), b (x1, y0), c (x0, y1), d (x1, y1); negative fractions
+// extrapolate, the result is rounded and kept to a byte. Written as a loop
+// over a padded fourth channel so that the compiler can work on channel pairs.
+inline void Interpolate(const std::uint8_t* a, const std::uint8_t* b, const std::uint8_t* c, const std::uint8_t* d,
+                        double fx, double fy, std::uint8_t* out) {
+  double pa[4] = {double(a[0]), double(a[1]), double(a[2]), 0}, pb[4] = {double(b[0]), double(b[1]), double(b[2]), 0};
+  double pc[4] = {double(c[0]), double(c[1]), double(c[2]), 0}, pd[4] = {double(d[0]), double(d[1]), double(d[2]), 0};
+  double value[4];
+  for (int k = 0; k < 4; ++k) {
+    const double top = pa[k] + fx * (pb[k] - pa[k]);
+    const double bottom = pc[k] + fx * (pd[k] - pc[k]);
+    value[k] = top + fy * (bottom - top);
   }
-  map.firstColumn = std::max<double>(map.firstColumn, std::floor(map.x + minX) - Margin);
-  map.endColumn = std::min<double>(map.endColumn, std::ceil(map.x + maxX) + Margin);
-  map.firstRow = std::max<double>(map.firstRow, std::floor(map.y + minY) - Margin);
-  map.endRow = std::min<double>(map.endRow, std::ceil(map.y + maxY) + Margin);
+  for (int k = 0; k < 3; ++k) out[k] = ToByte(value[k]);
 }
 
-InverseMapping MakeMapping(const Surface& watermark, const Surface& picture, bool tiled, int angle, int y, int x) {
-  InverseMapping map;
-  const double theta = -angle * std::numbers::pi / 180;
-  map.cosine = std::cos(theta);
-  map.sine = std::sin(theta);
-  map.x = x;
-  map.y = y;
-  map.endRow = picture.Height();
-  map.endColumn = picture.Width();
-  if (tiled) {
-    map.shiftX = x - (picture.Width() - watermark.Width()) / 2;
-    map.shiftY = y - (picture.Height() - watermark.Height()) / 2;
+std::uint32_t Packed(const std::uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16; }
+
+// Interpolating four equal pixels gives that pixel exactly, so flat areas
+// (most of a text or logo) skip the arithmetic.
+void Sample(const std::uint8_t* a, const std::uint8_t* b, const std::uint8_t* c, const std::uint8_t* d, double fx,
+            double fy, std::uint8_t* out) {
+  const std::uint32_t first = Packed(a);
+  if (Packed(b) == first && Packed(c) == first && Packed(d) == first) {
+    out[0] = a[0], out[1] = a[1], out[2] = a[2];
   } else {
-    LimitToWatermark(map, watermark.Width(), watermark.Height());
-  }
-  return map;
-}
-
-bool Inside(const Surface& s, long x, long y) { return x >= 0 && x < s.Width() && y >= 0 && y < s.Height(); }
-
-// One bilinear sample of the three channels at (x0 + fx, y0 + fy), rounded
-// and kept to a byte; negative fractions extrapolate.
-void SampleBilinear(const Surface& s, int x0, int y0, int x1, int y1, double fx, double fy, std::uint8_t* out) {
-  const std::uint8_t* a = s.Row(y0) + x0 * 3;
-  const std::uint8_t* b = s.Row(y0) + x1 * 3;
-  const std::uint8_t* c = s.Row(y1) + x0 * 3;
-  const std::uint8_t* d = s.Row(y1) + x1 * 3;
-  for (int k = 0; k < 3; ++k) {
-    const double top = a[k] + fx * (b[k] - a[k]);
-    const double bottom = c[k] + fx * (d[k] - c[k]);
-    out[k] = static_cast<std::uint8_t>(Clamp(static_cast<int>(std::lrint(top + fy * (bottom - top))), 0, 255));
+    Interpolate(a, b, c, d, fx, fy, out);
   }
 }
 
-bool AllZero(const Surface& s, int x0, int y0, int x1, int y1) {
-  static constexpr std::uint8_t zero[3] = {0, 0, 0};
-  return std::memcmp(s.Row(y0) + x0 * 3, zero, 3) == 0 && std::memcmp(s.Row(y0) + x1 * 3, zero, 3) == 0 &&
-         std::memcmp(s.Row(y1) + x0 * 3, zero, 3) == 0 && std::memcmp(s.Row(y1) + x1 * 3, zero, 3) == 0;
-}
+bool IsBlack(const std::uint8_t* p) { return (p[0] | p[1] | p[2]) == 0; }
 
 }  // namespace
 
-void RotateBlendNearest(const Surface& colour, const Surface& mask, Surface& picture, bool tiled, int angle,
-                        int opacity, int y, int x) {
+// The loops keep every table in a local pointer: stores through the picture's
+// bytes may alias anything, and would otherwise reload each table per pixel.
+void RotateBlendNearest(const WatermarkView& watermark, Surface& picture, bool tiled, int angle, int opacity, int y,
+                        int x) {
   const MaskWeights weights(opacity);
-  if (weights.Invisible() || colour.Empty() || picture.Empty()) return;
-  const InverseMapping map = MakeMapping(colour, picture, tiled, angle, y, x);
+  if (weights.Invisible() || watermark.Empty() || picture.Empty()) return;
+  const InverseMapping map(watermark, picture, tiled, angle, y, x);
+  const double* const txCos = map.txCos.data();
+  const double* const txSin = map.txSin.data();
+  const int width = watermark.Width(), height = watermark.Height(), columns = map.endColumn - map.firstColumn;
   for (int row = map.firstRow; row < map.endRow; ++row) {
-    std::uint8_t* target = picture.Row(row);
-    for (int column = map.firstColumn; column < map.endColumn; ++column) {
-      const long sx = (std::lrint(map.TurnedX(column, row)) - 1) / 2 + map.shiftX;
-      const long sy = (std::lrint(map.TurnedY(column, row)) - 1) / 2 + map.shiftY;
-      if (!Inside(colour, sx, sy)) continue;
-      BlendPixel(target + column * 3, colour.Row(sy) + sx * 3, mask.Row(sy) + sx * 3, weights);
+    std::uint8_t* const target = picture.Row(row) + map.firstColumn * 3;
+    const double tySin = map.tySin[row - map.firstRow], tyCos = map.tyCos[row - map.firstRow];
+    for (int i = 0; i < columns; ++i) {
+      const long sx = (std::lrint(txCos[i] - tySin) - 1) / 2 + map.shiftX;
+      const long sy = (std::lrint(txSin[i] + tyCos) - 1) / 2 + map.shiftY;
+      if (sx < 0 || sx >= width || sy < 0 || sy >= height) continue;
+      const std::uint8_t* mask = watermark.MaskAt(sx, sy);
+      if (IsBlack(mask)) continue;
+      BlendPixel(target + i * 3, watermark.ColourAt(sx, sy), mask, weights);
     }
   }
+}
+
+void RotateBlendBilinear(const WatermarkView& watermark, Surface& picture, bool tiled, int angle, int opacity, int y,
+                         int x) {
+  const MaskWeights weights(opacity);
+  if (weights.Invisible() || watermark.Empty() || picture.Empty()) return;
+  const InverseMapping map(watermark, picture, tiled, angle, y, x);
+  const double* const txCos = map.txCos.data();
+  const double* const txSin = map.txSin.data();
+  const int width = watermark.Width(), height = watermark.Height(), columns = map.endColumn - map.firstColumn;
+  for (int row = map.firstRow; row < map.endRow; ++row) {
+    std::uint8_t* const target = picture.Row(row) + map.firstColumn * 3;
+    const double tySin = map.tySin[row - map.firstRow], tyCos = map.tyCos[row - map.firstRow];
+    for (int i = 0; i < columns; ++i) {
+      const double sx = (txCos[i] - tySin - 1) / 2 + map.shiftX;
+      const double sy = (txSin[i] + tyCos - 1) / 2 + map.shiftY;
+      const long x0 = std::lrint(sx), y0 = std::lrint(sy);
+      if (x0 < 0 || x0 >= width || y0 < 0 || y0 >= height) continue;
+      const int x1 = std::min<int>(x0 + 1, width - 1), y1 = std::min<int>(y0 + 1, height - 1);
+      const std::uint8_t *ma = watermark.MaskAt(x0, y0), *mb = watermark.MaskAt(x1, y0);
+      const std::uint8_t *mc = watermark.MaskAt(x0, y1), *md = watermark.MaskAt(x1, y1);
+      // Interpolating four black mask pixels gives no weight: nothing to draw.
+      if (IsBlack(ma) && IsBlack(mb) && IsBlack(mc) && IsBlack(md)) continue;
+      const double fx = sx - x0, fy = sy - y0;
+      std::uint8_t mask[3], colour[3];
+      Sample(ma, mb, mc, md, fx, fy, mask);
+      if (weights[mask[0]] == 0 && weights[mask[1]] == 0 && weights[mask[2]] == 0) continue;
+      Sample(watermark.ColourAt(x0, y0), watermark.ColourAt(x1, y0), watermark.ColourAt(x0, y1),
+             watermark.ColourAt(x1, y1), fx, fy, colour);
+      BlendPixel(target + i * 3, colour, mask, weights);
+    }
+  }
+}
+
+void BlendViewThroughMask(const WatermarkView& watermark, Surface& picture, int opacity, int y, int x) {
+  const MaskWeights weights(opacity);
+  if (weights.Invisible()) return;
+  const int firstColumn = std::max(0, -x), endColumn = std::min(watermark.Width(), picture.Width() - x);
+  const int firstRow = std::max(0, -y), endRow = std::min(watermark.Height(), picture.Height() - y);
+  for (int j = firstRow; j < endRow; ++j) {
+    std::uint8_t* p = picture.Row(y + j);
+    for (int i = firstColumn; i < endColumn; ++i) {
+      BlendPixel(p + (x + i) * 3, watermark.ColourAt(i, j), watermark.MaskAt(i, j), weights);
+    }
+  }
+}
+
+void RotateBlendNearest(const Surface& colour, const Surface& mask, Surface& picture, bool tiled, int angle,
+                        int opacity, int y, int x) {
+  RotateBlendNearest(WatermarkView::Plain(colour, mask), picture, tiled, angle, opacity, y, x);
 }
 
 void RotateBlendBilinear(const Surface& colour, const Surface& mask, Surface& picture, bool tiled, int angle,
                          int opacity, int y, int x) {
-  const MaskWeights weights(opacity);
-  if (weights.Invisible() || colour.Empty() || picture.Empty()) return;
-  const InverseMapping map = MakeMapping(colour, picture, tiled, angle, y, x);
-  const int lastX = colour.Width() - 1, lastY = colour.Height() - 1;
-  for (int row = map.firstRow; row < map.endRow; ++row) {
-    std::uint8_t* target = picture.Row(row);
-    for (int column = map.firstColumn; column < map.endColumn; ++column) {
-      const double sx = (map.TurnedX(column, row) - 1) / 2 + map.shiftX;
-      const double sy = (map.TurnedY(column, row) - 1) / 2 + map.shiftY;
-      const long x0 = std::lrint(sx), y0 = std::lrint(sy);
-      if (!Inside(colour, x0, y0)) continue;
-      const int x1 = std::min<int>(x0 + 1, lastX), y1 = std::min<int>(y0 + 1, lastY);
-      if (AllZero(mask, x0, y0, x1, y1)) continue;  // interpolating zeros gives no weight
-      std::uint8_t maskValue[3], colourValue[3];
-      SampleBilinear(mask, x0, y0, x1, y1, sx - x0, sy - y0, maskValue);
-      SampleBilinear(colour, x0, y0, x1, y1, sx - x0, sy - y0, colourValue);
-      BlendPixel(target + column * 3, colourValue, maskValue, weights);
-    }
-  }
+  RotateBlendBilinear(WatermarkView::Plain(colour, mask), picture, tiled, angle, opacity, y, x);
 }
 
 }  // namespace stampora

@@ -3,6 +3,7 @@
 // backwards from every picture pixel it can reach.
 
 #include "engine/surface.h"
+#include "engine/watermark_view.h"
 
 namespace stampora {
 
@@ -16,5 +17,15 @@ void RotateBlendNearest(const Surface& colour, const Surface& mask, Surface& pic
 // As RotateBlendNearest, mixing the four nearest watermark pixels.
 void RotateBlendBilinear(const Surface& colour, const Surface& mask, Surface& picture, bool tiled, int angle,
                          int opacity, int y, int x);
+
+// The same two blends reading the watermark through a view, so that a tiled
+// square need not be built.
+void RotateBlendNearest(const WatermarkView& watermark, Surface& picture, bool tiled, int angle, int opacity, int y,
+                        int x);
+void RotateBlendBilinear(const WatermarkView& watermark, Surface& picture, bool tiled, int angle, int opacity, int y,
+                         int x);
+
+// The unturned blend of a view with its top-left corner at (x, y).
+void BlendViewThroughMask(const WatermarkView& watermark, Surface& picture, int opacity, int y, int x);
 
 }  // namespace stampora

@@ -89,7 +89,7 @@ TEST(PlaceWatermarkTest, TilingCoversThePictureWhateverTheCentre) {
     SCOPED_TRACE(angle);
     const Placed placed = Place(60, 40, 7, 5, {3.0, -2.0, true, 0, angle});
     EXPECT_EQ(CountNot(placed.picture, MakeColour(254, 254, 254)), 0);
-    EXPECT_EQ(placed.colour.Width(), 72);  // Round(sqrt(60² + 40²))
+    EXPECT_EQ(placed.colour.Width(), 7);  // the tile itself; the square is never built
   }
 }
 

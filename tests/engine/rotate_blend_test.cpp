@@ -13,6 +13,9 @@ namespace {
 using test::CountNot;
 using test::Filled;
 
+using SurfaceBlend = void (*)(const Surface&, const Surface&, Surface&, bool, int, int, int, int);
+constexpr SurfaceBlend BothBlends[] = {&RotateBlendNearest, &RotateBlendBilinear};
+
 // A watermark with a different colour in every pixel and a full mask.
 Surface Numbered(int width, int height) {
   Surface s(width, height);
@@ -48,7 +51,7 @@ TEST(RotateBlendTest, PositiveAnglesTurnClockwise) {
   // A 3 × 1 watermark turned 90° about its top-left corner at (5, 5) hangs
   // down from it: its left pixel stays at the top.
   const Surface colour = Numbered(3, 1), mask = Filled(3, 1, White);
-  for (auto blend : {&RotateBlendNearest, &RotateBlendBilinear}) {
+  for (SurfaceBlend blend : BothBlends) {
     Surface picture(11, 11);
     blend(colour, mask, picture, false, 90, 255, 5, 5);
     EXPECT_EQ(CountNot(picture, Black), 3);
@@ -73,7 +76,7 @@ TEST(RotateBlendTest, VisitingOnlyReachablePixelsMatchesVisitingAll) {
 TEST(RotateBlendTest, TiledSquareCentredOnThePictureCoversEveryPixel) {
   // The tiled square of a 20 × 12 picture has side Round(sqrt(544)) = 23.
   const Surface colour = Filled(23, 23, White), mask = Filled(23, 23, White);
-  for (auto blend : {&RotateBlendNearest, &RotateBlendBilinear}) {
+  for (SurfaceBlend blend : BothBlends) {
     Surface picture(20, 12);
     blend(colour, mask, picture, true, 45, 255, 6, 10);
     EXPECT_EQ(CountNot(picture, MakeColour(254, 254, 254)), 0);
