@@ -120,3 +120,22 @@ std::u16string FromWindows1252(std::string_view text) {
 }
 
 }  // namespace stampora
+
+namespace stampora {
+
+bool FitsWindows1252(std::u16string_view text) {
+  for (char16_t c : text) {
+    if (EncodeWindows1252(c) < 0) return false;
+  }
+  return true;
+}
+
+bool IsValidUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t at = i;
+    if (NextUtf8(text, i) == Replacement && !(i - at == 3 && text.substr(at, 3) == "\xEF\xBF\xBD")) return false;
+  }
+  return true;
+}
+
+}  // namespace stampora

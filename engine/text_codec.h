@@ -15,3 +15,12 @@ std::string ToWindows1252(std::u16string_view text);
 std::u16string FromWindows1252(std::string_view text);
 
 }  // namespace stampora
+
+namespace stampora {
+
+// True when every character has a place in Windows-1252.
+bool FitsWindows1252(std::u16string_view text);
+
+bool IsValidUtf8(std::string_view text);
+
+}  // namespace stampora

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/text_codec.h"
+#include "engine/text_lines.h"
 
 namespace stampora {
 
@@ -17,21 +18,6 @@ void ReplaceAll(std::u16string& text, std::u16string_view token, const std::u16s
   }
 }
 
-// Line breaks as a string list reads them: CR LF, CR or LF; a final break ends
-// the last line rather than starting an empty one.
-std::vector<std::u16string> SplitLines(const std::u16string& text) {
-  std::vector<std::u16string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find_first_of(u"\r\n", start);
-    if (end == std::u16string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n') ++end;
-    start = end + 1;
-  }
-  return lines;
-}
-
 }  // namespace
 
 TokenValues TokenValuesFor(const PhotoFacts& photo, const std::string& currentTime) {
@@ -43,8 +29,7 @@ TokenValues TokenValuesFor(const PhotoFacts& photo, const std::string& currentTi
 }
 
 std::vector<std::u16string> SubstituteTokens(const std::vector<std::u16string>& lines, const TokenValues& values) {
-  std::u16string text;
-  for (const auto& line : lines) text += line + u"\r\n";
+  std::u16string text = JoinLines(lines);
   const std::pair<std::u16string_view, const std::u16string&> tokens[] = {
       {u"</%NAME*\\>", values.FileName},   {u"</%SIZE*\\>", values.SizeText},
       {u"</%STIME*\\>", values.CurrentTime}, {u"</%PTIME*\\>", values.DateTime},

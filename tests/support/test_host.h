@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/composition_host.h"
 #include "engine/ports.h"
 
 namespace stampora::test {
@@ -27,8 +28,16 @@ class MemoryPictureSource : public PictureSource {
   std::optional<PatternPicture> LoadPattern(const std::string& path) override;
 };
 
-class TestHost : public RenderHost {
+class TestHost : public CompositionHost {
  public:
+  CompositionState Composition;
+  std::optional<PendingText> Text;
+  std::optional<PendingImage> Image;
+  std::optional<PendingFrame> Frame;
+  std::optional<std::string> ResizeFilter;
+  std::optional<PendingCrop> Crop;
+  std::vector<CropRectangle> CropRectangles;
+
   PhotoFacts Photo;
   std::string Now = "12:14:2026 10:30:00";
   ResizeSettings Resize;
@@ -50,6 +59,14 @@ class TestHost : public RenderHost {
   void ApplyTextAnchor() override;
   void ApplyImageAnchor() override;
   void Warn(const std::string& message) override { Warnings.push_back(message); }
+
+  CompositionState State() const override { return Composition; }
+  std::optional<PendingText> PendingTextWatermark() override { return Text; }
+  std::optional<PendingImage> PendingImageWatermark() override { return Image; }
+  std::optional<PendingFrame> PendingFrameWatermark() override { return Frame; }
+  std::optional<std::string> PendingResizeFilter() override { return ResizeFilter; }
+  std::optional<PendingCrop> PendingCropSelection() override { return Crop; }
+  void ShowCropRectangle(const CropRectangle& rectangle) override { CropRectangles.push_back(rectangle); }
 };
 
 // A picture of one colour.
