@@ -1,0 +1,39 @@
+#pragma once
+// EXIF in and out of picture files. Reading never throws: a file with missing
+// or damaged EXIF gives what could be read, down to an empty record.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/exif_record.h"
+
+namespace stampora {
+
+// The photo's EXIF values; empty texts and zeros where the file has none.
+// DateTime is the tag as the file holds it; the photo list puts its own date
+// text there. The pixel size is the picture's own, from the file's header.
+TMyExif ReadExifRecord(const std::string& path);
+
+// The photo's EXIF orientation 1..8; 1 when it is absent, out of range or
+// the file cannot be read.
+int ReadExifOrientation(const std::string& path);
+
+// Tags to set in an output JPEG's EXIF; an empty optional leaves the tag as
+// the source photo has it, or away.
+struct ExifOutputTags {
+  std::optional<std::string> Make, Model, Software;
+};
+
+// Returns the encoded JPEG with an EXIF block made of: the source photo's EXIF
+// when it has any, with orientation 1 (the pixels are already upright) and the
+// pixel dimensions of the new picture; the given tags; and thumbnailJpeg as the
+// EXIF thumbnail (the source's old thumbnail is always dropped). An empty
+// sourcePath means no source EXIF. EXIF too large for one JPEG segment (64 KiB)
+// loses its largest tags. Throws std::invalid_argument when jpeg or a non-empty
+// thumbnailJpeg is not a JPEG, std::runtime_error when the EXIF cannot be added.
+std::vector<std::uint8_t> EmbedExif(std::vector<std::uint8_t> jpeg, const std::string& sourcePath,
+                                    const std::vector<std::uint8_t>& thumbnailJpeg, const ExifOutputTags& tags);
+
+}  // namespace stampora

@@ -1,0 +1,60 @@
+#pragma once
+// Pictures and files the EXIF tests make for themselves, and the camera
+// samples they read.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace stampora::exif_test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A path inside Debian's goexif package, e.g. "samples/sample1.jpg".
+std::string GoexifFile(const std::string& relativePath);
+
+// A picture of one colour, encoded by Magick++ as format ("JPEG", "PNG"...).
+Bytes EncodePicture(int width, int height, const std::string& format, const std::string& colour = "orange");
+
+// A JPEG carrying the given ICC profile.
+Bytes EncodeJpegWithProfile(int width, int height, const Bytes& iccProfile);
+
+struct DecodedPicture {
+  int Width = 0;
+  int Height = 0;
+  std::string PixelSignature;  // a hash of the pixels
+};
+DecodedPicture Decode(const Bytes& encoded);
+
+// Every EXIF tag exiv2 reads from an encoded picture, by key, as text.
+std::map<std::string, std::string> ExifTags(const Bytes& encoded);
+Bytes ExifThumbnail(const Bytes& encoded);
+Bytes IccProfile(const Bytes& encoded);
+
+// Sets an ASCII EXIF tag in a picture file, as a camera would have.
+void SetExifText(const std::filesystem::path& file, const std::string& key, const std::string& text);
+
+// What action printed on standard error.
+std::string StandardErrorOf(const std::function<void()>& action);
+
+Bytes ReadBytes(const std::filesystem::path& file);
+void WriteBytes(const std::filesystem::path& file, const Bytes& bytes);
+
+// A fresh folder for one test, removed with the object.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace stampora::exif_test
