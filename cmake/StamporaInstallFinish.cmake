@@ -1,0 +1,99 @@
+# The last step of `cmake --install`, run inside the install script, where
+# CMAKE_INSTALL_MANIFEST_FILES lists every file installed so far. Writes:
+#  - one .desktop entry per program with a menu name, in the program group
+#    "Stampora" under the user's XDG applications folder;
+#  - the uninstall key: section [stampora] of "Uninstall.ini" in the user's
+#    XDG config folder (other sections are kept);
+#  - "Uninstall.txt" in the program folder: "Stampora Uninstall", then every
+#    installed file, itself last.
+# Expects STAMPORA_PROGRAM_DIR, STAMPORA_VERSION and STAMPORA_MENU_ENTRIES
+# ("Name=file" items separated by "|").
+
+set(programDir "${CMAKE_INSTALL_PREFIX}/${STAMPORA_PROGRAM_DIR}")
+cmake_path(NORMAL_PATH programDir)
+string(REGEX REPLACE "/$" "" programDir "${programDir}")
+
+# XDG_<name>_HOME when absolute, else $HOME/<fallback>.
+function(stampora_xdg_home outVar name fallback)
+  if(IS_ABSOLUTE "$ENV{XDG_${name}_HOME}")
+    set(${outVar} "$ENV{XDG_${name}_HOME}" PARENT_SCOPE)
+  elseif(IS_ABSOLUTE "$ENV{HOME}")
+    set(${outVar} "$ENV{HOME}/${fallback}" PARENT_SCOPE)
+  else()
+    message(FATAL_ERROR "Neither XDG_${name}_HOME nor HOME is set: no place for Stampora's menu entry and uninstall key.")
+  endif()
+endfunction()
+
+# A desktop entry's Exec value: the program quoted, with the characters the
+# desktop-entry format reserves inside quotes escaped, then escaped once more
+# as a string value.
+function(stampora_exec_value outVar program)
+  string(REGEX REPLACE "([\"`$\\\\])" "\\\\\\1" quoted "${program}")
+  string(REPLACE "\\" "\\\\" quoted "${quoted}")
+  set(${outVar} "\"${quoted}\"" PARENT_SCOPE)
+endfunction()
+
+function(stampora_write_menu_entries groupFolder)
+  file(MAKE_DIRECTORY "${groupFolder}")
+  string(REPLACE "|" ";" entries "${STAMPORA_MENU_ENTRIES}")
+  foreach(entry IN LISTS entries)
+    string(REGEX MATCH "^(.*)=([^=]*)$" _ "${entry}")
+    set(name "${CMAKE_MATCH_1}")
+    set(program "${CMAKE_MATCH_2}")
+    stampora_exec_value(exec "${programDir}/${program}")
+    string(TOLOWER "${program}" fileName)
+    file(WRITE "${groupFolder}/${fileName}.desktop"
+         "[Desktop Entry]\nType=Application\nName=${name}\nExec=${exec}\nPath=${programDir}\nTerminal=false\n")
+    message(STATUS "Menu entry: ${groupFolder}/${fileName}.desktop")
+  endforeach()
+endfunction()
+
+function(stampora_write_uninstall_key keyFile)
+  set(content "")
+  if(EXISTS "${keyFile}")
+    file(READ "${keyFile}" content)
+    # Drop an earlier [stampora] section: from its header to the next one,
+    # found by a mark put before every header line.
+    string(ASCII 1 mark)
+    string(REGEX REPLACE "\n([ \t]*\\[)" "\n${mark}\\1" content "\n${content}")
+    string(REGEX REPLACE "${mark}[ \t]*\\[stampora\\][^${mark}]*" "" content "${content}")
+    string(REPLACE "${mark}" "" content "${content}")
+    string(REGEX REPLACE "^\n" "" content "${content}")
+    if(NOT content STREQUAL "" AND NOT content MATCHES "\n$")
+      string(APPEND content "\n")
+    endif()
+  endif()
+  string(APPEND content "[stampora]\nDisplayName=Stampora\nDisplayVersion=${STAMPORA_VERSION}\n"
+         "InstallLocation=${programDir}\nUninstallString=${programDir}/Uninstall\n")
+  get_filename_component(keyFolder "${keyFile}" DIRECTORY)
+  file(MAKE_DIRECTORY "${keyFolder}")
+  file(WRITE "${keyFile}" "${content}")
+  message(STATUS "Uninstall key: [stampora] in ${keyFile}")
+endfunction()
+
+function(stampora_write_uninstall_log logFile)
+  set(content "Stampora Uninstall\n")
+  foreach(installed IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
+    if(NOT destdirPattern STREQUAL "")
+      string(REGEX REPLACE "^${destdirPattern}" "" installed "${installed}")
+    endif()
+    if(NOT installed STREQUAL logFile)
+      string(APPEND content "${installed}\n")
+    endif()
+  endforeach()
+  string(APPEND content "${logFile}\n")
+  file(WRITE "$ENV{DESTDIR}${logFile}" "${content}")
+  message(STATUS "Uninstall log: ${logFile}")
+endfunction()
+
+# Files staged under DESTDIR are listed by their final paths; the per-user
+# menu entry and key belong to the user who installs the package, not here.
+string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" destdirPattern "$ENV{DESTDIR}")
+stampora_write_uninstall_log("${programDir}/Uninstall.txt")
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "$ENV{DESTDIR}${programDir}/Uninstall.txt")
+if("$ENV{DESTDIR}" STREQUAL "")
+  stampora_xdg_home(dataHome DATA ".local/share")
+  stampora_xdg_home(configHome CONFIG ".config")
+  stampora_write_menu_entries("${dataHome}/applications/Stampora")
+  stampora_write_uninstall_key("${configHome}/Uninstall.ini")
+endif()
