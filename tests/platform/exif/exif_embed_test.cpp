@@ -124,7 +124,7 @@ TEST_F(EmbedExifTest, SourceExifTooLargeForTheJpegLosesItsLargestTag) {
   // A TIFF's EXIF has no size limit; a JPEG segment holds 64 KiB.
   const auto source = folder / "wordy.tif";
   WriteBytes(source, EncodePicture(30, 20, "TIFF"));
-  SetExifText(source, "Exif.Image.ImageDescription", std::string(70000, 'w'));
+  SetExifTag(source, "Exif.Image.ImageDescription", std::string(70000, 'w'));
   const Bytes written = EmbedExif(picture, source.string(), thumbnail, OurTags);
   const auto tags = ExifTags(written);
   EXPECT_EQ(tags.at("Exif.Image.Make"), "Vek");

@@ -146,13 +146,13 @@ TEST(ReadExifRecord, TextsAreUtf8WhateverTheCameraWrote) {
   ScratchFolder folder;
   const auto photo = folder / "photo.jpg";
   WriteBytes(photo, EncodePicture(16, 8, "JPEG"));
-  SetExifText(photo, "Exif.Image.Make", "Caf\xE9");  // Windows code page
-  SetExifText(photo, "Exif.Image.Model",
-              "Gr\xC3\xBC\xC3\x9F"
-              "e");  // UTF-8
-  SetExifText(photo, "Exif.Photo.UserComment",
-              "charset=Unicode Gr\xC3\xBC\xC3\x9F"
-              "e aus K\xC3\xB6ln");
+  SetExifTag(photo, "Exif.Image.Make", "Caf\xE9");  // Windows code page
+  SetExifTag(photo, "Exif.Image.Model",
+             "Gr\xC3\xBC\xC3\x9F"
+             "e");  // UTF-8
+  SetExifTag(photo, "Exif.Photo.UserComment",
+             "charset=Unicode Gr\xC3\xBC\xC3\x9F"
+             "e aus K\xC3\xB6ln");
   const TMyExif record = ReadExifRecord(photo.string());
   EXPECT_EQ(record.Make, "Caf\xC3\xA9");
   EXPECT_EQ(record.Model,
@@ -161,6 +161,18 @@ TEST(ReadExifRecord, TextsAreUtf8WhateverTheCameraWrote) {
   EXPECT_EQ(record.UserComment,
             "Gr\xC3\xBC\xC3\x9F"
             "e aus K\xC3\xB6ln");
+}
+
+TEST(ReadExifRecord, TakesTheFirstOfSeveralValues) {
+  ScratchFolder folder;
+  const auto photo = folder / "photo.jpg";
+  WriteBytes(photo, EncodePicture(16, 8, "JPEG"));
+  SetExifTag(photo, "Exif.Photo.ISOSpeedRatings", "200 400");
+  SetExifTag(photo, "Exif.Photo.FNumber", "28/10 56/10");
+  const TMyExif record = ReadExifRecord(photo.string());
+  EXPECT_EQ(record.ISOSpeed, 200);
+  EXPECT_EQ(record.FNumber, 2.8);
+  EXPECT_EQ(record.FNumberCopy, 2.8);
 }
 
 TEST(ReadExifRecord, PictureWithoutExifGivesOnlyItsSize) {
@@ -193,7 +205,7 @@ TEST(ReadExifRecord, PathsAlwaysNameFiles) {
   const std::string looksLikeAnAddress = "file://album/photo.jpg";
   std::filesystem::create_directories(folder / "file:" / "album");
   WriteBytes(folder / looksLikeAnAddress, EncodePicture(16, 8, "JPEG"));
-  SetExifText(folder / looksLikeAnAddress, "Exif.Image.Make", "Ours");
+  SetExifTag(folder / looksLikeAnAddress, "Exif.Image.Make", "Ours");
   const auto workingFolder = std::filesystem::current_path();
   std::filesystem::current_path(folder.Path());
   const TMyExif record = ReadExifRecord(looksLikeAnAddress);

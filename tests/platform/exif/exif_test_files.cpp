@@ -83,7 +83,7 @@ Bytes IccProfile(const Bytes& encoded) {
   return {profile->pData_, profile->pData_ + profile->size_};
 }
 
-void SetExifText(const std::filesystem::path& file, const std::string& key, const std::string& text) {
+void SetExifTag(const std::filesystem::path& file, const std::string& key, const std::string& text) {
   std::unique_ptr<Exiv2::Image> image(Exiv2::ImageFactory::open(file.string()).release());
   image->readMetadata();
   image->exifData()[key] = text;

@@ -34,8 +34,9 @@ std::map<std::string, std::string> ExifTags(const Bytes& encoded);
 Bytes ExifThumbnail(const Bytes& encoded);
 Bytes IccProfile(const Bytes& encoded);
 
-// Sets an ASCII EXIF tag in a picture file, as a camera would have.
-void SetExifText(const std::filesystem::path& file, const std::string& key, const std::string& text);
+// Sets an EXIF tag in a picture file, as a camera would have, from its text
+// as exiv2 reads it ("200 400" for two numbers).
+void SetExifTag(const std::filesystem::path& file, const std::string& key, const std::string& text);
 
 // What action printed on standard error.
 std::string StandardErrorOf(const std::function<void()>& action);
