@@ -71,12 +71,20 @@ function(stampora_write_uninstall_key keyFile)
   message(STATUS "Uninstall key: [stampora] in ${keyFile}")
 endfunction()
 
+# CMake keeps the installed files in a list, which splits a name at ";".
+# Listing the pieces could make the uninstaller remove some other file.
+function(stampora_check_manifest)
+  foreach(installed IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
+    if(NOT IS_ABSOLUTE "${installed}" OR NOT (EXISTS "$ENV{DESTDIR}${installed}" OR IS_SYMLINK "$ENV{DESTDIR}${installed}"))
+      message(FATAL_ERROR "An installed file name contains \";\", which the uninstall log cannot hold "
+                          "(near \"${installed}\"). Rename that file.")
+    endif()
+  endforeach()
+endfunction()
+
 function(stampora_write_uninstall_log logFile)
   set(content "Stampora Uninstall\n")
   foreach(installed IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
-    if(NOT destdirPattern STREQUAL "")
-      string(REGEX REPLACE "^${destdirPattern}" "" installed "${installed}")
-    endif()
     if(NOT installed STREQUAL logFile)
       string(APPEND content "${installed}\n")
     endif()
@@ -86,11 +94,11 @@ function(stampora_write_uninstall_log logFile)
   message(STATUS "Uninstall log: ${logFile}")
 endfunction()
 
-# Files staged under DESTDIR are listed by their final paths; the per-user
-# menu entry and key belong to the user who installs the package, not here.
-string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" destdirPattern "$ENV{DESTDIR}")
+# The manifest holds final paths, also when files are staged under DESTDIR;
+# a staged install leaves the per-user menu entry and key to the package.
+stampora_check_manifest()
 stampora_write_uninstall_log("${programDir}/Uninstall.txt")
-list(APPEND CMAKE_INSTALL_MANIFEST_FILES "$ENV{DESTDIR}${programDir}/Uninstall.txt")
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${programDir}/Uninstall.txt")
 if("$ENV{DESTDIR}" STREQUAL "")
   stampora_xdg_home(dataHome DATA ".local/share")
   stampora_xdg_home(configHome CONFIG ".config")
