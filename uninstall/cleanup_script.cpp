@@ -16,8 +16,8 @@ bool WriteNew(const QString& path, const QByteArray& content) {
          file.flush();
 }
 
-}  // namespace
-
+// Removes the copy, trying again while it is still there, then the script
+// itself.
 QStringList CleanupScriptLines() {
   return {
       "#!/bin/sh",
@@ -29,6 +29,8 @@ QStringList CleanupScriptLines() {
       QString("rm -f ./%1").arg(CleanupScriptName),
   };
 }
+
+}  // namespace
 
 bool WriteAndStartCleanupScript(const QString& folder) {
   const QString path = QDir(folder).filePath(CleanupScriptName);

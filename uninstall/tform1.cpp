@@ -76,7 +76,7 @@ void TForm1::BuildControls() {
   ProgressBar1->setObjectName("ProgressBar1");
   ProgressBar1->setGeometry(44, 120, 410, 17);
   ProgressBar1->setTextVisible(false);
-  auto* cancel = new QPushButton("Cancel", panel);  // as in the original: it does nothing
+  auto* cancel = new QPushButton("Cancel", panel);  // no action: a removal is not stopped halfway
   cancel->setObjectName("Button1");
   cancel->move(408, 328);
   auto* picture = new QLabel(panel);

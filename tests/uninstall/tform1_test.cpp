@@ -21,7 +21,7 @@ QLabel* LabelWithText(const QWidget& form, const QString& text) {
   return nullptr;
 }
 
-TEST(TForm1Test, TheWindowIsLaidOutAsTheOriginal) {
+TEST(TForm1Test, TheLabelsBarButtonAndPictureSitInPlace) {
   Sandbox sandbox;
   const MessageBoxes boxes("");
   const TForm1 form(sandbox.InProgram("Utemp"), boxes);
