@@ -61,7 +61,9 @@ void TForm1::BuildControls() {
   panel->setObjectName("Panel1");
   panel->setGeometry(rect());
   panel->setAutoFillBackground(true);
-  panel->setPalette(QPalette(Qt::black, Qt::white));
+  QPalette white = panel->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  panel->setPalette(white);
   QLabel* status = AddLabel(panel, "Uninstall Status", {27, 10});
   QFont bold = status->font();
   bold.setBold(true);
@@ -78,7 +80,7 @@ void TForm1::BuildControls() {
   ProgressBar1->setTextVisible(false);
   auto* cancel = new QPushButton("Cancel", panel);  // no action: a removal is not stopped halfway
   cancel->setObjectName("Button1");
-  cancel->move(408, 328);
+  cancel->setGeometry(408, 328, 75, 25);
   auto* picture = new QLabel(panel);
   picture->setObjectName("Image1");
   picture->setGeometry(444, 12, 32, 32);

@@ -51,6 +51,7 @@ TEST(TForm1Test, TheLabelsBarButtonAndPictureSitInPlace) {
   const auto* cancel = form.findChild<QPushButton*>("Button1");
   EXPECT_EQ(cancel->text(), "Cancel");
   EXPECT_EQ(cancel->pos(), QPoint(408, 328));
+  EXPECT_TRUE(form.rect().contains(cancel->geometry()));
   EXPECT_EQ(form.findChild<QLabel*>("Image1")->geometry(), QRect(444, 12, 32, 32));
 }
 
@@ -69,6 +70,16 @@ TEST(TForm1Test, ThePictureIsDrawn) {
     }
   EXPECT_GT(red, 20);
   EXPECT_GT(transparent, 20);
+}
+
+TEST(TForm1Test, TheWindowIsWhiteAndTheButtonKeepsItsOwnColours) {
+  Sandbox sandbox;
+  const MessageBoxes boxes("");
+  TForm1 form(sandbox.InProgram("Utemp"), boxes);
+  const QImage window = form.grab().toImage();
+  EXPECT_EQ(window.pixelColor(250, 250), QColor(Qt::white));
+  const QRect button = form.findChild<QPushButton*>("Button1")->geometry();
+  EXPECT_NE(window.pixelColor(button.left() + 4, button.center().y()), QColor(Qt::black));
 }
 
 TEST(TForm1Test, ShowingStartsTheOneSecondTimer) {
