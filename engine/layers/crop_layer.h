@@ -17,7 +17,18 @@ class TCropLayer final : public TLayer, public CropBlock {
  public:
   TCropLayer(Surface* target, const CropEdges& edges);
 
+  // Cuts Target down to the crop rectangle when ApplyCrop is set; parts of the
+  // rectangle outside the picture stay black.
+  void Render() override;
+
   Flag ApplyCrop = 0;  // not stored in templates
+
+ private:
+  struct Rectangle {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  };
+
+  Rectangle EdgesOn(const Surface& picture) const;
 };
 
 }  // namespace stampora

@@ -11,6 +11,18 @@ enum class ResizeFilter : Int { Smooth = 0, Sharpen = 1, Sawtooth = 2 };
 class TResizeLayer final : public TLayer, public ResizeBlock {
  public:
   explicit TResizeLayer(Surface* target) : TLayer(LayerKind::Resize, target) {}
+
+  // Follows the host's live resize settings, not TargetWidth/TargetHeight,
+  // which only record the panel at the moment the layer was made.
+  void Render() override;
+
+ private:
+  struct Size {
+    int Width = 0;
+    int Height = 0;
+  };
+
+  Size RequestedSize(const ResizeSettings& settings) const;
 };
 
 }  // namespace stampora

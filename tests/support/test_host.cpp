@@ -50,4 +50,12 @@ int CountNot(const Surface& picture, Colour colour) {
   return count;
 }
 
+Surface Coded(int width, int height) {
+  Surface surface(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) surface.SetPixel(x, y, MakeColour(x % 256, y % 256, 1 + x / 256 + 8 * (y / 256)));
+  }
+  return surface;
+}
+
 }  // namespace stampora::test

@@ -75,4 +75,7 @@ Surface Filled(int width, int height, Colour colour);
 // How many pixels of the picture differ from the colour.
 int CountNot(const Surface& picture, Colour colour);
 
+// A picture whose every pixel tells where it came from; none is black.
+Surface Coded(int width, int height);
+
 }  // namespace stampora::test
