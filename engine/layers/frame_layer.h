@@ -9,6 +9,8 @@
 
 namespace stampora {
 
+enum class FrameShape : Int { Rectangle = 0, Ellipse = 1, Diamond = 2 };
+
 // What a frame layer starts from: the prepared texture and pattern pictures
 // and the ids of the pattern loaded and wanted.
 struct FrameResources {
@@ -24,12 +26,37 @@ class TFrameLayer final : public TLayer, public FrameBlock {
  public:
   TFrameLayer(Surface* target, const FrameResources& resources);
 
+  // Reads TexturePath into TexturePicture at the layer's scale and rebuilds
+  // ShapeMask for Target (and DiamondPoints). Returns false, changing
+  // nothing, when no texture file is chosen or it cannot be read.
+  bool LoadTexture(RenderHost& host);
+
+  // Reads PatternPath into PatternPicture and PatternAlpha, but only when
+  // PatternId differs from LoadedPatternId. Returns false when it had to and
+  // could not (no file, unreadable, no alpha); the last pattern then stays.
+  bool LoadPattern(PictureSource& pictures);
+
+  // Draws the parts that are on, in order: texture band, pattern, outer
+  // lines. The pattern shift and an added border replace Target.
+  void Render() override;
+
   std::string TexturePath;
   std::string PatternPath;  // a 32-bit picture with alpha
   Surface TexturePicture;
   Surface ShapeMask;       // picture-sized: white in the border band, black inside
   Surface PatternPicture;  // pattern colours
   Surface PatternAlpha;    // pattern alpha as grey
+
+ private:
+  int TextureInset() const;
+  void BuildShapeMask(RenderHost& host);
+  void DrawInnerLine(Canvas& canvas) const;
+  void DrawInnerRectangleLines(Canvas& canvas) const;
+  void DrawTextureBand();
+  void ShiftUnderPattern();
+  void StretchPattern();
+  void DrawPattern();
+  void DrawOuterLines();
 };
 
 }  // namespace stampora
