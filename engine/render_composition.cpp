@@ -65,6 +65,7 @@ class Renderer {
     if (!frame) return;
     TFrameLayer layer(&composite_, frame->Resources);
     static_cast<FrameBlock&>(layer) = frame->Settings;
+    layer.UsesPreparedPictures = 1;
     Apply(layer);
   }
 

@@ -103,12 +103,15 @@ bool TFrameLayer::LoadTexture(RenderHost& host) {
   return true;
 }
 
+DiamondPolygon TFrameLayer::Diamond() const {
+  const int W = Target->Width(), H = Target->Height(), t = TextureInset();
+  return {{{W / 2, t}, {W - t, H / 2}, {W / 2, H - t}, {t, H / 2}, {W / 2, t}}};
+}
+
 void TFrameLayer::BuildShapeMask(RenderHost& host) {
   const int W = Target->Width(), H = Target->Height(), t = TextureInset();
   const auto shape = static_cast<FrameShape>(Shape);
-  if (shape == FrameShape::Diamond) {
-    DiamondPoints = {{{W / 2, t}, {W - t, H / 2}, {W / 2, H - t}, {t, H / 2}, {W / 2, t}}};
-  }
+  if (shape == FrameShape::Diamond) DiamondPoints = Diamond();
   if (ShapeMask.Width() != W || ShapeMask.Height() != H) ShapeMask = Surface(W, H);  // reused between renders
   ShapeMask.Fill(White);
   if (!HasInside(W, H, t)) return;  // the band covers the whole picture
@@ -168,18 +171,25 @@ void TFrameLayer::DrawInnerLine(Canvas& canvas) const {
   if (shape == FrameShape::Ellipse) DrawEllipseLine(canvas, t, t, W - t, H - t, penWidth, InnerLineColor);
   if (shape == FrameShape::Diamond) {
     canvas.SetPen(InnerLineColor, penWidth);
-    canvas.Polygon(DiamondPoints);
+    canvas.Polygon(Diamond());
   }
 }
 
 // A texture file missing at one render (an unplugged drive, say) only leaves
-// the band out of that render: TextureOn stays as the user set it.
+// the band out of that render: TextureOn stays as the user set it. Prepared
+// pictures that no longer fit the picture are left out the same way.
+bool TFrameLayer::TextureReady(RenderHost& host) {
+  if (UsesPreparedPictures) {
+    return !TexturePicture.Empty() && ShapeMask.Width() == Target->Width() && ShapeMask.Height() == Target->Height();
+  }
+  if (LoadTexture(host)) return true;
+  host.Warn(MissingFile("texture", TexturePath, "the frame is drawn without its texture band."));
+  return false;
+}
+
 void TFrameLayer::DrawTextureBand() {
   RenderHost& host = Host();
-  if (!LoadTexture(host)) {
-    host.Warn(MissingFile("texture", TexturePath, "the frame is drawn without its texture band."));
-    return;
-  }
+  if (!TextureReady(host)) return;
   ColorSurface = Surface(Target->Width(), Target->Height());
   TileWithGap(TexturePicture, ColorSurface, 0);
   const Surface* mask = &ShapeMask;
@@ -218,7 +228,7 @@ void TFrameLayer::StretchPattern() {
 }
 
 void TFrameLayer::DrawPattern() {
-  if (!LoadPattern(Host().Pictures())) {
+  if (!UsesPreparedPictures && !LoadPattern(Host().Pictures())) {
     Host().Warn(MissingFile("pattern", PatternPath,
                             PatternPicture.Empty() ? "the frame is drawn without a pattern."
                                                    : "the frame keeps the pattern it had."));

@@ -40,6 +40,10 @@ class TFrameLayer final : public TLayer, public FrameBlock {
   // lines. The pattern shift and an added border replace Target.
   void Render() override;
 
+  // Set on the frame the renderer draws for the frame panel before it becomes
+  // a layer: the texture, shape mask and pattern are used as the editor
+  // prepared them instead of being read from TexturePath and PatternPath.
+  Flag UsesPreparedPictures = 0;  // not stored in templates
   std::string TexturePath;
   std::string PatternPath;  // a 32-bit picture with alpha
   Surface TexturePicture;
@@ -49,7 +53,9 @@ class TFrameLayer final : public TLayer, public FrameBlock {
 
  private:
   int TextureInset() const;
+  DiamondPolygon Diamond() const;
   void BuildShapeMask(RenderHost& host);
+  bool TextureReady(RenderHost& host);
   void DrawInnerLine(Canvas& canvas) const;
   void DrawInnerRectangleLines(Canvas& canvas) const;
   void DrawTextureBand();

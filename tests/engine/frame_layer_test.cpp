@@ -47,8 +47,8 @@ bool RingIs(const Surface& picture, int inset, Colour colour) {
 }
 
 // A frame with every part off; tests switch on what they look at.
-std::unique_ptr<TFrameLayer> Frame() {
-  auto layer = std::make_unique<TFrameLayer>(nullptr, FrameResources{});
+std::unique_ptr<TFrameLayer> Frame(const FrameResources& resources = {}) {
+  auto layer = std::make_unique<TFrameLayer>(nullptr, resources);
   layer->TextureBackColor = BorderColour;
   layer->LineColor1 = Line1;
   layer->LineColor2 = Line2;
@@ -429,6 +429,34 @@ TEST_F(FrameLayerTest, AMissingOrUnreadablePatternKeepsTheLastOne) {
   fresh->PatternPath = "gone.vek";
   EXPECT_EQ(CountNot(Rendered(*fresh, Filled(100, 60, Grey)), Grey), 0);
   EXPECT_EQ(host.Warnings.size(), 2u);
+}
+
+TEST_F(FrameLayerTest, PreparedPicturesAreUsedWithoutReadingFiles) {
+  // The frame panel's pending frame: texture, shape mask and pattern as the editor made them.
+  FrameResources prepared;
+  prepared.TexturePicture = Filled(8, 8, TextureColour);
+  prepared.ShapeMask = Filled(100, 80, White);
+  CopySurfaceRect(Surface(80, 60), prepared.ShapeMask, 10, 10, 80, 60, 0, 0);
+  const PatternPicture pattern = HalfOpaquePattern(PatternColour);
+  prepared.PatternPicture = pattern.Colour;
+  prepared.PatternAlpha = pattern.Alpha;
+  prepared.LoadedPatternId = 2;
+  prepared.PatternId = 3;  // a layer reading files would read the pattern again
+  host.PictureFiles.Textures.clear();
+  auto layer = Frame(prepared);
+  layer->UsesPreparedPictures = 1;
+  layer->TextureOn = layer->PatternOn = layer->InnerLineOn = 1;
+  layer->HighQuality = 1;
+  const Surface framed = Rendered(*layer, Filled(100, 80, Grey));
+  EXPECT_EQ(framed.PixelAt(5, 40), Over(Over(Grey, TextureColour), PatternColour));
+  EXPECT_EQ(framed.PixelAt(95, 40), Over(Grey, TextureColour));
+  EXPECT_EQ(framed.PixelAt(80, 40), Grey);
+  EXPECT_EQ(host.PictureFiles.PatternLoads, 0);
+  EXPECT_TRUE(host.Warnings.empty());
+
+  // A prepared mask made for another picture size is left out.
+  EXPECT_EQ(Rendered(*layer, Filled(120, 80, Grey)).PixelAt(115, 40), Grey);
+  EXPECT_TRUE(host.Warnings.empty());
 }
 
 TEST_F(FrameLayerTest, ThePartsComeInOrder) {
