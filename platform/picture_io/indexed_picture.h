@@ -1,0 +1,33 @@
+#pragma once
+// A palette picture: what GIF frames are, and what every reduced-colour
+// output (1, 4 and 8 bits) is made of before it is encoded.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/basic_types.h"
+#include "engine/surface.h"
+
+namespace stampora {
+
+struct IndexedPicture {
+  int Width = 0;
+  int Height = 0;
+  std::vector<Colour> Palette;  // at most 256 colours
+  // Width × Height palette positions, top row first, rows not padded.
+  std::vector<std::uint8_t> Indices;
+  // The palette position viewers show as transparent, if any.
+  std::optional<int> TransparentIndex;
+
+  friend bool operator==(const IndexedPicture&, const IndexedPicture&) = default;
+};
+
+// The picture in 24 bits; transparent pixels take the palette colour.
+Surface ToSurface(const IndexedPicture& picture);
+
+// Palette positions that point past the palette, or a transparent index
+// outside it, make a picture invalid.
+bool IsValid(const IndexedPicture& picture);
+
+}  // namespace stampora

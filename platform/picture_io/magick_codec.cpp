@@ -1,0 +1,498 @@
+#include "platform/picture_io/magick_codec.h"
+
+#include <Magick++.h>
+
+#include <algorithm>
+#include <cstring>
+#include <sstream>
+
+#include "platform/picture_io/picture_error.h"
+#include "platform/picture_io/picture_limits.h"
+
+namespace stampora {
+
+namespace {
+
+// Rules are applied in order, the later winning: first refuse everything,
+// then allow the coders of the formats we read (and of those we write).
+// Modules are loaded by the name a format is asked for (ICO, not its module
+// ICON), so the module rules name both.
+constexpr const char* SecurityPolicy = R"(<policymap>
+  <policy domain="delegate" rights="none" pattern="*"/>
+  <policy domain="filter" rights="none" pattern="*"/>
+  <policy domain="path" rights="none" pattern="@*"/>
+  <policy domain="coder" rights="none" pattern="*"/>
+  <policy domain="coder" rights="read|write" pattern="{BMP,BMP3,GIF,TGA,TIFF,PCX,PNG,PNG8,PNG24,PNG32,ICO,JPEG}"/>
+  <policy domain="coder" rights="read" pattern="{CUR,DCX,PSD,JP2,J2K,WBMP,PNM,DCM,FAX}"/>
+  <policy domain="module" rights="none" pattern="*"/>
+  <policy domain="module" rights="read|write"
+          pattern="{BMP,BMP3,GIF,TGA,TIFF,PCX,PNG,PNG8,PNG24,PNG32,ICO,ICON,JPEG,CUR,DCX,PSD,JP2,J2K,WBMP,PNM,DCM,FAX}"/>
+</policymap>)";
+
+bool Initialise() {
+  Magick::InitializeMagick(nullptr);
+  MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
+  const bool policySet = MagickCore::SetMagickSecurityPolicy(SecurityPolicy, exception) == MagickCore::MagickTrue;
+  MagickCore::DestroyExceptionInfo(exception);
+  using namespace picture_limits;
+  MagickCore::SetMagickResourceLimit(MagickCore::WidthResource, MaxSide);
+  MagickCore::SetMagickResourceLimit(MagickCore::HeightResource, MaxSide);
+  MagickCore::SetMagickResourceLimit(MagickCore::AreaResource, MaxPixels);
+  MagickCore::SetMagickResourceLimit(MagickCore::ListLengthResource, MaxFrames);
+  MagickCore::SetMagickResourceLimit(MagickCore::MemoryResource, MagickMemoryBytes);
+  MagickCore::SetMagickResourceLimit(MagickCore::MapResource, MagickMapBytes);
+  MagickCore::SetMagickResourceLimit(MagickCore::DiskResource, MagickDiskBytes);
+  return policySet;
+}
+
+void RequireMagick() {
+  static const bool ready = Initialise();
+  if (!ready) throw PictureError("ImageMagick's security policy could not be set, so Stampora does not let it run.");
+}
+
+// ImageMagick's message without its " @ error/file.c/Function/line" tail.
+std::string ReasonOf(const Magick::Exception& error) {
+  std::string text = error.what();
+  if (const auto at = text.find(" @ "); at != std::string::npos) text.resize(at);
+  if (const auto colon = text.find(": "); colon != std::string::npos) text.erase(0, colon + 2);
+  return text;
+}
+
+[[noreturn]] void ThrowReading(const Magick::Exception& error, PictureFormat format) {
+  const std::string name(FormatName(format));
+  if (dynamic_cast<const Magick::ErrorResourceLimit*>(&error) || dynamic_cast<const Magick::ErrorCache*>(&error))
+    throw PictureError("the " + name + " picture is larger than Stampora reads (" + MagickLimitsText() + "; " +
+                       ReasonOf(error) + ").");
+  if (dynamic_cast<const Magick::ErrorPolicy*>(&error))
+    throw PictureError("reading " + name + " pictures is not allowed (" + ReasonOf(error) + ").");
+  throw PictureError("the file is damaged or not a valid " + name + " picture (" + ReasonOf(error) + ").");
+}
+
+[[noreturn]] void ThrowWriting(const Magick::Exception& error) {
+  throw PictureError("the encoder failed (" + ReasonOf(error) + ").");
+}
+
+std::string MagickName(PictureFormat format) {
+  switch (format) {
+    case PictureFormat::Jpeg: return "JPEG";
+    case PictureFormat::Png: return "PNG";
+    case PictureFormat::Gif: return "GIF";
+    case PictureFormat::Bmp: return "BMP";
+    case PictureFormat::Tga: return "TGA";
+    case PictureFormat::Tiff: return "TIFF";
+    case PictureFormat::Pcx: return "PCX";
+    case PictureFormat::Dcx: return "DCX";
+    case PictureFormat::Ico: return "ICO";
+    case PictureFormat::Cur: return "CUR";
+    case PictureFormat::Psd: return "PSD";
+    case PictureFormat::Jp2: return "JP2";
+    case PictureFormat::Jpc: return "J2K";
+    case PictureFormat::Wbmp: return "WBMP";
+    case PictureFormat::Pnm: return "PNM";
+    case PictureFormat::Dicom: return "DCM";
+    case PictureFormat::Fax: return "FAX";
+    case PictureFormat::CameraRaw: break;
+  }
+  throw PictureError("camera RAW pictures cannot be read; convert the file to JPEG or TIFF first.");
+}
+
+bool IsIcon(PictureFormat format) { return format == PictureFormat::Ico || format == PictureFormat::Cur; }
+
+// Reads the images of a file forced to one coder (the bytes are never asked
+// what they are), all of them or only the first. The file's name never
+// reaches ImageMagick, so nothing in it is taken as an instruction. A warning
+// matters only when it comes without a picture.
+std::vector<Magick::Image> ReadImages(std::span<const std::uint8_t> bytes, PictureFormat format, bool all,
+                                      bool ping) {
+  RequireMagick();
+  Magick::ReadOptions options;
+  MagickCore::ImageInfo* info = options.imageInfo();
+  MagickCore::CopyMagickString(info->magick, MagickName(format).c_str(), MaxTextExtent);
+  if (!all) {
+    info->scene = 0;
+    info->number_scenes = 1;
+  }
+  info->ping = ping ? MagickCore::MagickTrue : MagickCore::MagickFalse;
+  std::vector<Magick::Image> images;
+  std::string warning = "it holds no picture";
+  try {
+    Magick::readImages(&images, Magick::Blob(bytes.data(), bytes.size()), options);
+  } catch (const Magick::Warning& caught) {
+    warning = ReasonOf(caught);
+  } catch (const Magick::Exception& error) {
+    ThrowReading(error, format);
+  }
+  if (images.empty() || images.front().columns() == 0 || images.front().rows() == 0)
+    throw PictureError("the file is damaged or not a valid " + std::string(FormatName(format)) + " picture (" +
+                       warning + ").");
+  return images;
+}
+
+// The one image a picture is made of: the first, or an icon's largest.
+Magick::Image& ChosenImage(std::vector<Magick::Image>& images, PictureFormat format) {
+  if (!IsIcon(format)) return images.front();
+  return *std::max_element(images.begin(), images.end(), [](const Magick::Image& a, const Magick::Image& b) {
+    return a.columns() * a.rows() < b.columns() * b.rows();
+  });
+}
+
+void CheckSize(std::size_t width, std::size_t height) {
+  if (width <= static_cast<std::size_t>(picture_limits::MaxSide) &&
+      height <= static_cast<std::size_t>(picture_limits::MaxSide) &&
+      static_cast<long long>(width) * static_cast<long long>(height) <= picture_limits::MaxPixels)
+    return;
+  throw PictureError("the picture is " + std::to_string(width) + " x " + std::to_string(height) +
+                     " pixels, larger than the " + std::to_string(picture_limits::MaxPixels / 1000000) +
+                     " megapixels and " + std::to_string(picture_limits::MaxSide) + " pixels a side Stampora can hold.");
+}
+
+// The logical screen a GIF frame is placed on; other formats have none.
+std::pair<std::size_t, std::size_t> ScreenOf(const Magick::Image& image, PictureFormat format) {
+  const Magick::Geometry page = image.page();
+  if (format != PictureFormat::Gif || page.width() == 0 || page.height() == 0) return {image.columns(), image.rows()};
+  return {std::max<std::size_t>(page.width(), image.columns() + std::max<ssize_t>(0, page.xOff())),
+          std::max<std::size_t>(page.height(), image.rows() + std::max<ssize_t>(0, page.yOff()))};
+}
+
+int BitsPerPixelOf(const Magick::Image& image) {
+  const std::size_t colours = image.constImage()->colors;
+  if (image.classType() == MagickCore::PseudoClass && colours > 0) {
+    return colours <= 2 ? 1 : colours <= 16 ? 4 : 8;
+  }
+  if (image.matte()) return 32;
+  if (image.colorSpace() == MagickCore::GRAYColorspace) return image.depth() == 1 ? 1 : 8;
+  return 24;
+}
+
+int OrientationOf(const Magick::Image& image) {
+  const int orientation = static_cast<int>(image.orientation());
+  return orientation >= 1 && orientation <= 8 ? orientation : 1;
+}
+
+std::vector<std::uint8_t> RgbProfileOf(const Magick::Image& image) {
+  const Magick::Blob profile = image.iccColorProfile();
+  const auto* data = static_cast<const std::uint8_t*>(profile.data());
+  std::vector<std::uint8_t> bytes(data, data + profile.length());
+  return IsRgbIccProfile(bytes) ? bytes : std::vector<std::uint8_t>{};
+}
+
+// Pixels as blue, green, red, alpha bytes, in sRGB whatever the file used.
+std::vector<std::uint8_t> BgraOf(Magick::Image& image) {
+  const MagickCore::ColorspaceType space = image.colorSpace();
+  if (space != MagickCore::sRGBColorspace && space != MagickCore::RGBColorspace &&
+      space != MagickCore::GRAYColorspace)
+    image.colorSpace(MagickCore::sRGBColorspace);
+  std::vector<std::uint8_t> bgra(image.columns() * image.rows() * 4);
+  image.write(0, 0, image.columns(), image.rows(), "BGRA", MagickCore::CharPixel, bgra.data());
+  return bgra;
+}
+
+// Copies the image into a screen-sized picture at its page offset; the rest
+// of the screen is transparent.
+Picture ToPicture(Magick::Image& image, PictureFormat format) {
+  const auto [screenWidth, screenHeight] = ScreenOf(image, format);
+  CheckSize(screenWidth, screenHeight);
+  const bool placed = screenWidth != image.columns() || screenHeight != image.rows();
+  const bool hasAlpha = image.matte() || placed;
+  const std::vector<std::uint8_t> bgra = BgraOf(image);
+  Picture picture;
+  picture.Format = format;
+  picture.BitsPerPixel = BitsPerPixelOf(image);
+  picture.Orientation = OrientationOf(image);
+  picture.IccProfile = RgbProfileOf(image);
+  picture.Colour = Surface(static_cast<int>(screenWidth), static_cast<int>(screenHeight));
+  if (hasAlpha) picture.Alpha.assign(screenWidth * screenHeight, 0);
+  const ssize_t left = placed ? image.page().xOff() : 0, top = placed ? image.page().yOff() : 0;
+  for (std::size_t y = 0; y < image.rows(); ++y) {
+    const ssize_t ty = top + static_cast<ssize_t>(y);
+    if (ty < 0 || ty >= static_cast<ssize_t>(screenHeight)) continue;
+    std::uint8_t* row = picture.Colour.Row(static_cast<int>(ty));
+    for (std::size_t x = 0; x < image.columns(); ++x) {
+      const ssize_t tx = left + static_cast<ssize_t>(x);
+      if (tx < 0 || tx >= static_cast<ssize_t>(screenWidth)) continue;
+      const std::uint8_t* pixel = bgra.data() + (y * image.columns() + x) * 4;
+      std::memcpy(row + tx * 3, pixel, 3);
+      if (hasAlpha) picture.Alpha[static_cast<std::size_t>(ty) * screenWidth + tx] = image.matte() ? pixel[3] : 255;
+    }
+  }
+  return picture;
+}
+
+// ImageMagick's channel values and our bytes; its macros for these expect
+// Quantum unqualified.
+using MagickCore::Quantum;
+constexpr unsigned long QuantumMax = QuantumRange;
+std::uint8_t ToByte(Quantum value) { return static_cast<std::uint8_t>((value * 255UL + QuantumMax / 2) / QuantumMax); }
+Quantum ToQuantum(int byte) { return static_cast<Quantum>(static_cast<unsigned long>(byte) * QuantumMax / 255); }
+
+// The palette and palette positions of a PseudoClass image; the transparent
+// entry is the first one that is more transparent than opaque.
+IndexedPicture ToIndexed(Magick::Image& image) {
+  if (image.classType() != MagickCore::PseudoClass || image.colorMapSize() == 0 || image.colorMapSize() > 256)
+    throw PictureError("the picture has no palette of at most 256 colours.");
+  IndexedPicture result;
+  result.Width = static_cast<int>(image.columns());
+  result.Height = static_cast<int>(image.rows());
+  const MagickCore::Image* raw = image.constImage();
+  for (std::size_t i = 0; i < raw->colors; ++i) {
+    const MagickCore::PixelPacket& entry = raw->colormap[i];
+    result.Palette.push_back(MakeColour(ToByte(entry.red), ToByte(entry.green), ToByte(entry.blue)));
+    if (raw->matte && !result.TransparentIndex && entry.opacity > QuantumMax / 2)
+      result.TransparentIndex = static_cast<int>(i);
+  }
+  image.getConstPixels(0, 0, image.columns(), image.rows());
+  const MagickCore::IndexPacket* indices = image.getConstIndexes();
+  result.Indices.resize(image.columns() * image.rows());
+  for (std::size_t i = 0; i < result.Indices.size(); ++i)
+    result.Indices[i] = static_cast<std::uint8_t>(std::min<std::size_t>(indices[i], raw->colors - 1));
+  return result;
+}
+
+Magick::Image FromSurface(const Surface& picture, const std::vector<std::uint8_t>& alpha) {
+  const int channels = alpha.empty() ? 3 : 4;
+  std::vector<std::uint8_t> packed(static_cast<std::size_t>(picture.Width()) * picture.Height() * channels);
+  std::uint8_t* out = packed.data();
+  for (int y = 0; y < picture.Height(); ++y) {
+    const std::uint8_t* row = picture.Row(y);
+    for (int x = 0; x < picture.Width(); ++x, out += channels) {
+      std::memcpy(out, row + x * 3, 3);
+      if (channels == 4) out[3] = alpha[static_cast<std::size_t>(y) * picture.Width() + x];
+    }
+  }
+  return Magick::Image(picture.Width(), picture.Height(), channels == 4 ? "BGRA" : "BGR", MagickCore::CharPixel,
+                       packed.data());
+}
+
+// A PseudoClass image with exactly the picture's palette and positions.
+Magick::Image FromIndexed(const IndexedPicture& picture) {
+  if (!IsValid(picture)) throw PictureError("the palette picture is inconsistent.");
+  // Made from the positions as grey levels, then given its palette.
+  Magick::Image image(picture.Width, picture.Height, "I", MagickCore::CharPixel, picture.Indices.data());
+  image.modifyImage();
+  MagickCore::Image* raw = image.image();
+  MagickCore::SetImageColorspace(raw, MagickCore::sRGBColorspace);
+  MagickCore::AcquireImageColormap(raw, picture.Palette.size());
+  for (std::size_t i = 0; i < picture.Palette.size(); ++i) {
+    MagickCore::PixelPacket& entry = raw->colormap[i];
+    entry.red = ToQuantum(RedOf(picture.Palette[i]));
+    entry.green = ToQuantum(GreenOf(picture.Palette[i]));
+    entry.blue = ToQuantum(BlueOf(picture.Palette[i]));
+    entry.opacity = picture.TransparentIndex == static_cast<int>(i) ? ToQuantum(255) : ToQuantum(0);
+  }
+  raw->matte = picture.TransparentIndex ? MagickCore::MagickTrue : MagickCore::MagickFalse;
+  for (int y = 0; y < picture.Height; ++y) {
+    MagickCore::PixelPacket* pixels = image.getPixels(0, y, picture.Width, 1);
+    MagickCore::IndexPacket* indices = image.getIndexes();
+    const std::uint8_t* row = picture.Indices.data() + static_cast<std::size_t>(y) * picture.Width;
+    for (int x = 0; x < picture.Width; ++x) {
+      indices[x] = row[x];
+      pixels[x] = raw->colormap[row[x]];
+    }
+    image.syncPixels();
+  }
+  return image;
+}
+
+void SetIccProfile(Magick::Image& image, const std::vector<std::uint8_t>& profile) {
+  if (profile.empty()) return;
+  image.modifyImage();
+  MagickCore::StringInfo* info = MagickCore::BlobToStringInfo(profile.data(), profile.size());
+  MagickCore::SetImageProfile(image.image(), "icc", info);
+  MagickCore::DestroyStringInfo(info);
+}
+
+MagickCore::CompressionType CompressionOf(MagickCompression compression) {
+  switch (compression) {
+    case MagickCompression::None: return MagickCore::NoCompression;
+    case MagickCompression::RunLength: return MagickCore::RLECompression;
+    case MagickCompression::Lzw: return MagickCore::LZWCompression;
+    case MagickCompression::Jpeg: return MagickCore::JPEGCompression;
+    case MagickCompression::Zip: return MagickCore::ZipCompression;
+  }
+  return MagickCore::NoCompression;
+}
+
+// The coder that writes the format as asked: BMP in its Windows 3 form, PNG
+// as a palette or as plain 24/32-bit colour.
+std::string WriterName(PictureFormat format, bool palette, bool alpha) {
+  switch (format) {
+    case PictureFormat::Bmp: return "BMP3";
+    case PictureFormat::Png: return palette ? "PNG8" : alpha ? "PNG32" : "PNG24";
+    default: return MagickName(format);
+  }
+}
+
+std::vector<std::uint8_t> Encode(Magick::Image& image, const MagickEncoding& encoding, bool palette, bool alpha) {
+  try {
+    // Rows are always written top first; without this the Targa coder says
+    // the opposite in its header and other readers show the picture upside down.
+    image.orientation(MagickCore::TopLeftOrientation);
+    // Only where the option means something: PCX, for one, would otherwise
+    // be written without its usual run-length coding, which few readers know.
+    if (encoding.Format == PictureFormat::Bmp || encoding.Format == PictureFormat::Tga ||
+        encoding.Format == PictureFormat::Tiff)
+      image.compressType(CompressionOf(encoding.Compression));
+    if (encoding.Compression == MagickCompression::Jpeg) image.quality(static_cast<std::size_t>(encoding.JpegQuality));
+    if (encoding.Format == PictureFormat::Png || encoding.Format == PictureFormat::Tiff)
+      SetIccProfile(image, encoding.IccProfile);
+    if (encoding.Format == PictureFormat::Png && palette) {
+      image.defineValue("png", "bit-depth", "8");
+      image.defineValue("png", "color-type", "3");
+    }
+    Magick::Blob blob;
+    image.write(&blob, WriterName(encoding.Format, palette, alpha));
+    const auto* data = static_cast<const std::uint8_t*>(blob.data());
+    return {data, data + blob.length()};
+  } catch (const Magick::Exception& error) {
+    ThrowWriting(error);
+  }
+}
+
+}  // namespace
+
+Picture MagickDecode(std::span<const std::uint8_t> bytes, PictureFormat format) {
+  // The header first, so that an outsized picture is refused before any
+  // pixel memory is taken for it.
+  MagickPing(bytes, format);
+  std::vector<Magick::Image> images = ReadImages(bytes, format, IsIcon(format), false);
+  try {
+    return ToPicture(ChosenImage(images, format), format);
+  } catch (const Magick::Exception& error) {
+    ThrowReading(error, format);
+  }
+}
+
+PictureHeader MagickPing(std::span<const std::uint8_t> bytes, PictureFormat format) {
+  std::vector<Magick::Image> images = ReadImages(bytes, format, IsIcon(format), true);
+  try {
+    const Magick::Image& image = ChosenImage(images, format);
+    const auto [width, height] = ScreenOf(image, format);
+    CheckSize(width, height);
+    return {static_cast<int>(width), static_cast<int>(height), BitsPerPixelOf(image), format, OrientationOf(image)};
+  } catch (const Magick::Exception& error) {
+    ThrowReading(error, format);
+  }
+}
+
+GifAnimation MagickDecodeGif(std::span<const std::uint8_t> bytes) {
+  std::vector<Magick::Image> images = ReadImages(bytes, PictureFormat::Gif, true, false);
+  GifAnimation animation;
+  std::tie(animation.ScreenWidth, animation.ScreenHeight) = [&] {
+    const auto [w, h] = ScreenOf(images.front(), PictureFormat::Gif);
+    return std::pair{static_cast<int>(w), static_cast<int>(h)};
+  }();
+  animation.LoopCount = static_cast<int>(images.front().animationIterations());
+  try {
+    for (Magick::Image& image : images) {
+      GifFrame frame;
+      frame.Left = static_cast<int>(std::max<ssize_t>(0, image.page().xOff()));
+      frame.Top = static_cast<int>(std::max<ssize_t>(0, image.page().yOff()));
+      frame.Picture = ToIndexed(image);
+      frame.Disposal = static_cast<GifDisposal>(std::clamp<std::size_t>(image.gifDisposeMethod(), 0, 3));
+      frame.DelayCentiseconds = static_cast<int>(image.animationDelay());
+      // Frames reaching past the logical screen widen it, as viewers do.
+      animation.ScreenWidth = std::max(animation.ScreenWidth, frame.Left + frame.Picture.Width);
+      animation.ScreenHeight = std::max(animation.ScreenHeight, frame.Top + frame.Picture.Height);
+      animation.Frames.push_back(std::move(frame));
+    }
+  } catch (const Magick::Exception& error) {
+    ThrowReading(error, PictureFormat::Gif);
+  }
+  CheckSize(static_cast<std::size_t>(animation.ScreenWidth), static_cast<std::size_t>(animation.ScreenHeight));
+  return animation;
+}
+
+IndexedPicture MagickQuantize(const Surface& picture, int colours, bool dither) {
+  RequireMagick();
+  try {
+    Magick::Image image = FromSurface(picture, {});
+    image.quantizeColors(static_cast<std::size_t>(std::clamp(colours, 2, 256)));
+    image.quantizeDither(dither);
+    image.quantizeDitherMethod(dither ? MagickCore::FloydSteinbergDitherMethod : MagickCore::NoDitherMethod);
+    image.quantize();
+    return ToIndexed(image);
+  } catch (const Magick::Exception& error) {
+    ThrowWriting(error);
+  }
+}
+
+IndexedPicture MagickRemap(const Surface& picture, const std::vector<Colour>& palette, bool dither) {
+  RequireMagick();
+  try {
+    IndexedPicture swatches{static_cast<int>(palette.size()), 1, palette, {}, {}};
+    for (std::size_t i = 0; i < palette.size(); ++i) swatches.Indices.push_back(static_cast<std::uint8_t>(i));
+    Magick::Image image = FromSurface(picture, {});
+    image.quantizeDitherMethod(dither ? MagickCore::FloydSteinbergDitherMethod : MagickCore::NoDitherMethod);
+    image.map(FromIndexed(swatches), dither);
+    return ToIndexed(image);
+  } catch (const Magick::Exception& error) {
+    ThrowWriting(error);
+  }
+}
+
+std::vector<std::uint8_t> MagickEncode(const Surface& picture, const std::vector<std::uint8_t>& alpha,
+                                       const MagickEncoding& encoding) {
+  RequireMagick();
+  try {
+    Magick::Image image = FromSurface(picture, alpha);
+    return Encode(image, encoding, false, !alpha.empty());
+  } catch (const Magick::Exception& error) {
+    ThrowWriting(error);
+  }
+}
+
+std::vector<std::uint8_t> MagickEncode(const IndexedPicture& picture, IndexedStorage storage,
+                                       const MagickEncoding& encoding) {
+  RequireMagick();
+  try {
+    Magick::Image image = FromIndexed(picture);
+    if (storage == IndexedStorage::Bilevel) {
+      image.type(MagickCore::BilevelType);
+      image.depth(1);
+    } else if (storage == IndexedStorage::Grey) {
+      image.type(MagickCore::GrayscaleType);
+      image.classType(MagickCore::DirectClass);
+    }
+    return Encode(image, encoding, storage == IndexedStorage::Palette, picture.TransparentIndex.has_value());
+  } catch (const Magick::Exception& error) {
+    ThrowWriting(error);
+  }
+}
+
+std::vector<std::uint8_t> MagickEncodeGif(const GifAnimation& animation) {
+  RequireMagick();
+  try {
+    std::vector<Magick::Image> images;
+    for (const GifFrame& frame : animation.Frames) {
+      Magick::Image image = FromIndexed(frame.Picture);
+      image.page(Magick::Geometry(static_cast<std::size_t>(animation.ScreenWidth),
+                                  static_cast<std::size_t>(animation.ScreenHeight), frame.Left, frame.Top));
+      image.gifDisposeMethod(static_cast<std::size_t>(frame.Disposal));
+      image.animationDelay(static_cast<std::size_t>(frame.DelayCentiseconds));
+      image.animationIterations(static_cast<std::size_t>(animation.LoopCount));
+      images.push_back(std::move(image));
+    }
+    if (images.empty()) throw PictureError("an animation without frames cannot be written.");
+    images.front().magick("GIF");
+    Magick::Blob blob;
+    Magick::writeImages(images.begin(), images.end(), &blob, true);
+    const auto* data = static_cast<const std::uint8_t*>(blob.data());
+    return {data, data + blob.length()};
+  } catch (const Magick::Exception& error) {
+    ThrowWriting(error);
+  }
+}
+
+std::string MagickLimitsText() {
+  RequireMagick();
+  auto limit = [](MagickCore::ResourceType type) { return MagickCore::GetMagickResourceLimit(type); };
+  std::ostringstream text;
+  text << "at most " << limit(MagickCore::WidthResource) << " x " << limit(MagickCore::HeightResource)
+       << " pixels, " << limit(MagickCore::AreaResource) / 1000000 << " megapixels, "
+       << limit(MagickCore::ListLengthResource) << " frames, " << (limit(MagickCore::MemoryResource) >> 20)
+       << " MiB of memory, " << (limit(MagickCore::MapResource) >> 20) << " MiB mapped and "
+       << (limit(MagickCore::DiskResource) >> 20) << " MiB of temporary files";
+  return text.str();
+}
+
+}  // namespace stampora

@@ -1,0 +1,69 @@
+#pragma once
+// Every format but JPEG's fast path, through ImageMagick 6 (Magick++).
+//
+// Before its first use ImageMagick gets a security policy set in code: no
+// delegates (external programs), no filters, no "@file" lists, and only the
+// coders of the formats Stampora reads and writes; everything else (MVG, MSL,
+// URL, TEXT, EPHEMERAL, XC, ...) is refused. Its resource limits come from
+// picture_limits.h. Errors are PictureError with the reason only; the reader
+// and writer name the file.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/surface.h"
+#include "platform/picture_io/gif_animation.h"
+#include "platform/picture_io/indexed_picture.h"
+#include "platform/picture_io/picture.h"
+
+namespace stampora {
+
+// The picture of a file already known to be in `format`: the first page or
+// frame (a GIF frame placed on its logical screen), the largest image of an
+// icon. Pixels as stored, EXIF orientation noted.
+Picture MagickDecode(std::span<const std::uint8_t> bytes, PictureFormat format);
+
+// Size and depth from the file's header, without decoding its pixels.
+PictureHeader MagickPing(std::span<const std::uint8_t> bytes, PictureFormat format);
+
+// Every frame of a GIF as the file holds it.
+GifAnimation MagickDecodeGif(std::span<const std::uint8_t> bytes);
+
+// An adaptive palette of at most `colours` colours, with or without
+// Floyd-Steinberg dithering.
+IndexedPicture MagickQuantize(const Surface& picture, int colours, bool dither);
+
+// The picture in the given palette (at most 256 colours).
+IndexedPicture MagickRemap(const Surface& picture, const std::vector<Colour>& palette, bool dither);
+
+enum class MagickCompression { None, RunLength, Lzw, Jpeg, Zip };
+
+// How a palette picture is stored: as a palette, as a 1-bit black and white
+// bitmap (TIFF), or as 8-bit grey levels (Targa "monochrome").
+enum class IndexedStorage { Palette, Bilevel, Grey };
+
+struct MagickEncoding {
+  PictureFormat Format = PictureFormat::Png;  // BMP, Targa, TIFF, PCX, PNG or ICO
+  MagickCompression Compression = MagickCompression::None;
+  int JpegQuality = 90;  // TIFF with JPEG compression
+  std::vector<std::uint8_t> IccProfile;  // PNG and TIFF keep it
+};
+
+// 24-bit colour, or 32 bits when `alpha` (one byte per pixel) is not empty.
+std::vector<std::uint8_t> MagickEncode(const Surface& picture, const std::vector<std::uint8_t>& alpha,
+                                       const MagickEncoding& encoding);
+
+// A palette picture; the file's depth follows the palette size.
+std::vector<std::uint8_t> MagickEncode(const IndexedPicture& picture, IndexedStorage storage,
+                                       const MagickEncoding& encoding);
+
+// A GIF of the frames, palettes and palette positions kept as they are.
+std::vector<std::uint8_t> MagickEncodeGif(const GifAnimation& animation);
+
+// The limits ImageMagick works with in this process (ours, or the system
+// policy's where that is lower), for reports.
+std::string MagickLimitsText();
+
+}  // namespace stampora
