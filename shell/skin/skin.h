@@ -1,0 +1,30 @@
+#pragma once
+// Every picture of the program, drawn in code once at start-up, and the
+// style of its plain controls. The program hands each window the pictures it
+// needs; nothing here is a file.
+
+#include <QImage>
+#include <QString>
+
+#include "shell/skin/dialog_art.h"
+#include "shell/skin/editor_art.h"
+#include "shell/skin/main_window_art.h"
+
+namespace stampora::skin {
+
+struct Skin {
+  // Needs a QGuiApplication for the fonts.
+  static Skin Draw();
+
+  MainWindowArt MainWindow;
+  EditorArt Editor;
+  DialogArt SureForm;
+  DialogArt ProgressForm;
+  DialogArt Setup;
+  DialogArt About;
+  DialogArt Exif;
+  QImage Splash;
+  QString ControlStyle;
+};
+
+}  // namespace stampora::skin
