@@ -97,11 +97,10 @@ void AddWeightedRow(int* sums, const std::uint8_t* row, int weight, int count) {
 }
 
 // Every output row is a weighted sum of whole source rows.
-Surface ResampleRows(const Surface& source, const AxisWeights& axis, int height) {
-  Surface result(source.Width(), height);
+void ResampleRows(const Surface& source, const AxisWeights& axis, Surface& result) {
   const int bytes = source.Width() * 3;
   std::vector<int> sums(bytes);
-  for (int i = 0; i < height; ++i) {
+  for (int i = 0; i < result.Height(); ++i) {
     std::fill(sums.begin(), sums.end(), WeightOne / 2);
     const std::int16_t* weights = axis.Of(i);
     for (int t = 0; t < axis.Taps; ++t) {
@@ -110,16 +109,14 @@ Surface ResampleRows(const Surface& source, const AxisWeights& axis, int height)
     std::uint8_t* out = result.Row(i);
     for (int x = 0; x < bytes; ++x) out[x] = ToByte(sums[x]);
   }
-  return result;
 }
 
 // Every output column is a weighted sum of neighbouring source pixels of its row.
-Surface ResampleColumns(const Surface& source, const AxisWeights& axis, int width) {
-  Surface result(width, source.Height());
+void ResampleColumns(const Surface& source, const AxisWeights& axis, Surface& result) {
   for (int y = 0; y < source.Height(); ++y) {
     const std::uint8_t* in = source.Row(y);
     std::uint8_t* out = result.Row(y);
-    for (int j = 0; j < width; ++j) {
+    for (int j = 0; j < result.Width(); ++j) {
       const std::int16_t* weights = axis.Of(j);
       const std::uint8_t* p = in + axis.Start[j] * 3;
       int blue = WeightOne / 2, green = WeightOne / 2, red = WeightOne / 2;
@@ -133,7 +130,6 @@ Surface ResampleColumns(const Surface& source, const AxisWeights& axis, int widt
       out[j * 3 + 2] = ToByte(red);
     }
   }
-  return result;
 }
 
 // The row pass vectorises and the column pass does not, so the column pass
@@ -147,15 +143,29 @@ bool RowsFirst(int sw, int sh, int dw, int dh, const AxisWeights& across, const 
 
 }  // namespace
 
-Surface Resampled(const Surface& source, int width, int height, ResampleKernel kernel) {
-  if (source.Empty() || width < 1 || height < 1) return Surface();
+void Resample(const Surface& source, Surface& destination, ResampleKernel kernel) {
+  if (source.Empty() || destination.Empty()) return;
+  const int width = destination.Width(), height = destination.Height();
   const KernelShape shape = ShapeOf(kernel);
   const AxisWeights across = WeightsFor(source.Width(), width, shape);
   const AxisWeights down = WeightsFor(source.Height(), height, shape);
+  // The source is read only by the first pass, so it may be the destination.
   if (RowsFirst(source.Width(), source.Height(), width, height, across, down)) {
-    return ResampleColumns(ResampleRows(source, down, height), across, width);
+    Surface between(source.Width(), height);
+    ResampleRows(source, down, between);
+    ResampleColumns(between, across, destination);
+  } else {
+    Surface between(width, source.Height());
+    ResampleColumns(source, across, between);
+    ResampleRows(between, down, destination);
   }
-  return ResampleRows(ResampleColumns(source, across, width), down, height);
+}
+
+Surface Resampled(const Surface& source, int width, int height, ResampleKernel kernel) {
+  if (source.Empty()) return Surface();
+  Surface result(width, height);
+  Resample(source, result, kernel);
+  return result;
 }
 
 }  // namespace stampora

@@ -13,6 +13,10 @@ enum class ResampleKernel {
   Box,       // radius 0.5: nearest pixel when enlarging, the covered pixels' mean when shrinking
 };
 
+// Resamples the whole source into the whole destination, which keeps its
+// size (and its memory); an empty destination or source is left alone.
+void Resample(const Surface& source, Surface& destination, ResampleKernel kernel);
+
 // A new width × height surface holding the whole source resampled; empty when
 // either size is below 1 or the source is empty.
 Surface Resampled(const Surface& source, int width, int height, ResampleKernel kernel);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -65,6 +68,45 @@ void DrawEllipseLine(Canvas& canvas, int left, int top, int right, int bottom, i
   canvas.SetPen(colour, 1);
   canvas.SetBrush(colour, BrushStyle::Solid);
   canvas.Ellipse(left - grow, top - grow, right + grow, bottom + grow);
+}
+
+// Fresh memory for a 24-megapixel picture costs more than clearing memory
+// already at hand, so a surface of the right size is reused.
+void MakeBlank(Surface& surface, int width, int height) {
+  if (surface.Width() == width && surface.Height() == height) {
+    surface.Fill(Black);
+  } else {
+    surface = Surface(width, height);
+  }
+}
+
+void FillPixels(std::uint8_t* row, int from, int to, Colour colour) {
+  for (int x = from; x < to; ++x) {
+    row[x * 3] = static_cast<std::uint8_t>(BlueOf(colour));
+    row[x * 3 + 1] = static_cast<std::uint8_t>(GreenOf(colour));
+    row[x * 3 + 2] = static_cast<std::uint8_t>(RedOf(colour));
+  }
+}
+
+// Moves the picture by (dx, dy) within its own memory; what it uncovers gets
+// the colour. Rows are visited against the move, so that none is overwritten
+// before it is read.
+void ShiftInPlace(Surface& picture, int dx, int dy, Colour uncovered) {
+  const int W = picture.Width(), H = picture.Height();
+  const long long kept = W - std::llabs(dx);  // columns that stay in the picture
+  for (int i = 0; i < H; ++i) {
+    const int y = dy > 0 ? H - 1 - i : i;
+    const long long from = static_cast<long long>(y) - dy;
+    std::uint8_t* row = picture.Row(y);
+    if (kept <= 0 || from < 0 || from >= H) {
+      FillPixels(row, 0, W, uncovered);
+      continue;
+    }
+    std::memmove(row + std::max(dx, 0) * 3, picture.Row(static_cast<int>(from)) + std::max(-dx, 0) * 3,
+                 static_cast<std::size_t>(kept) * 3);
+    if (dx > 0) FillPixels(row, 0, dx, uncovered);
+    if (dx < 0) FillPixels(row, W + dx, W, uncovered);
+  }
 }
 
 // A shape inset by t on every side has an inside only while t is under half the picture.
@@ -206,23 +248,18 @@ void TFrameLayer::DrawTextureBand() {
 // Moves the picture under the pattern; the strips it uncovers show PatternBackColor.
 void TFrameLayer::ShiftUnderPattern() {
   const int dx = Round(PatternOffsetX * ScaleX), dy = Round(PatternOffsetY * ScaleX);
-  if (dx == 0 && dy == 0) return;
-  const int W = Target->Width(), H = Target->Height();
-  Surface shifted(W, H);
-  shifted.Fill(PatternBackColor);
-  CopySurfaceRect(*Target, shifted, dx, dy, W, H, 0, 0);
-  *Target = std::move(shifted);
+  if (dx != 0 || dy != 0) ShiftInPlace(*Target, dx, dy, PatternBackColor);
 }
 
 void TFrameLayer::StretchPattern() {
   const int W = Target->Width(), H = Target->Height();
+  MakeBlank(ColorSurface, W, H);
+  MakeBlank(MaskSurface, W, H);
   if (HighQuality) {
-    ColorSurface = Resampled(PatternPicture, W, H, ResampleKernel::Lanczos3);
-    MaskSurface = Resampled(PatternAlpha, W, H, ResampleKernel::Lanczos3);
+    Resample(PatternPicture, ColorSurface, ResampleKernel::Lanczos3);
+    Resample(PatternAlpha, MaskSurface, ResampleKernel::Lanczos3);
     return;
   }
-  ColorSurface = Surface(W, H);
-  MaskSurface = Surface(W, H);
   Host().OpenCanvas(ColorSurface)->StretchDraw(0, 0, W, H, PatternPicture);
   Host().OpenCanvas(MaskSurface)->StretchDraw(0, 0, W, H, PatternAlpha);
 }

@@ -167,6 +167,18 @@ TEST(ResampleTest, LanczosRingsAtASharpEdgeAndBoxDoesNot) {
   EXPECT_EQ(extremes(Resampled(step, 80, 1, ResampleKernel::Box)), std::pair(50, 200));
 }
 
+TEST(ResampleTest, FillsTheWholeDestinationItIsGiven) {
+  const Surface source = Varied(20, 10);
+  for (ResampleKernel kernel : {ResampleKernel::Lanczos3, ResampleKernel::Box}) {
+    Surface destination = Filled(7, 5, White);
+    Resample(source, destination, kernel);
+    EXPECT_EQ(destination, Resampled(source, 7, 5, kernel));
+    Surface empty;
+    Resample(source, empty, kernel);
+    EXPECT_TRUE(empty.Empty());
+  }
+}
+
 TEST(ResampleTest, EmptySourcesAndSizesGiveAnEmptyPicture) {
   EXPECT_TRUE(Resampled(Surface(), 10, 10, ResampleKernel::Lanczos3).Empty());
   EXPECT_TRUE(Resampled(Filled(5, 5, White), 0, 10, ResampleKernel::Lanczos3).Empty());
