@@ -19,7 +19,10 @@ Surface Noise(int width, int height) {
   std::uint32_t state = 12345;
   for (int y = 0; y < height; ++y) {
     std::uint8_t* row = s.Row(y);
-    for (int x = 0; x < width * 3; ++x) row[x] = static_cast<std::uint8_t>((state = state * 1664525 + 1013904223) >> 24);
+    for (int x = 0; x < width * 3; ++x) {
+      state = state * 1664525 + 1013904223;
+      row[x] = static_cast<std::uint8_t>(state >> 24);
+    }
   }
   return s;
 }

@@ -10,7 +10,8 @@ TResizeLayer::Size TResizeLayer::RequestedSize(const ResizeSettings& settings) c
   Size size;
   if (settings.PixelMode) {
     // A field that is not a number keeps that side, as 0 does, also in the preview.
-    size = {settings.Width ? Round(*settings.Width * ScaleX) : W, settings.Height ? Round(*settings.Height * ScaleY) : H};
+    size = {settings.Width ? Round(*settings.Width * ScaleX) : W,
+            settings.Height ? Round(*settings.Height * ScaleY) : H};
   } else {
     // Percentages are of the current picture already, so no scale applies.
     size = {Round(settings.WidthPercent / 100 * W), Round(settings.HeightPercent / 100 * H)};

@@ -136,7 +136,9 @@ TEST_F(FrameLayerTest, OuterLinesStepThroughTheThreeColours) {
       {1, {c1}},
       {2, {c1, c2}},
       {4, {MakeColour(50, 100, 25), c2, MakeColour(150, 100, 150), c3}},
-      {6, {MakeColour(33, 67, 17), MakeColour(67, 133, 33), c2, MakeColour(133, 133, 117), MakeColour(167, 67, 183), c3}},
+      {6,
+       {MakeColour(33, 67, 17), MakeColour(67, 133, 33), c2, MakeColour(133, 133, 117), MakeColour(167, 67, 183),
+        c3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lineWidth);
@@ -279,7 +281,8 @@ TEST_F(FrameLayerTest, BandsWiderThanHalfThePictureOrNegative) {
   for (FrameShape shape : {FrameShape::Rectangle, FrameShape::Ellipse, FrameShape::Diamond}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << c.what << ", shape " << static_cast<int>(shape));
-      const Surface framed = Rendered(*TextureBand(shape, c.size, c.innerLine, c.innerLineWidth), Filled(100, 80, Grey));
+      auto layer = TextureBand(shape, c.size, c.innerLine, c.innerLineWidth);
+      const Surface framed = Rendered(*layer, Filled(100, 80, Grey));
       EXPECT_EQ(CountNot(framed, c.everywhere), 0);
     }
   }
@@ -341,8 +344,9 @@ TEST_F(FrameLayerTest, PatternShiftMovesThePictureUnderIt) {
     int dx, dy;  // the shift on the picture
   };
   // The vertical offset follows the horizontal scale as well.
-  const Case cases[] = {{20, 0, 1, 1, 20, 0},        {0, -10, 1, 1, 0, -10}, {-30, 15, 1, 1, -30, 15},
-                        {20, 20, 0.5, 0.25, 10, 10}, {500, 0, 1, 1, 500, 0}, {INT_MIN, INT_MAX, 1, 1, INT_MIN, INT_MAX}};
+  const Case cases[] = {{20, 0, 1, 1, 20, 0},        {0, -10, 1, 1, 0, -10},  {-30, 15, 1, 1, -30, 15},
+                        {20, 20, 0.5, 0.25, 10, 10}, {500, 0, 1, 1, 500, 0},
+                        {INT_MIN, INT_MAX, 1, 1, INT_MIN, INT_MAX}};
   host.PictureFiles.Patterns["pattern.vek"] = {Filled(4, 4, PatternColour), Surface(4, 4)};  // clear everywhere
   const Surface original = Coded(100, 60);
   for (const Case& c : cases) {
@@ -396,7 +400,9 @@ TEST_F(FrameLayerTest, APatternFileIsReadOncePerId) {
   layer->PatternOn = 1;
   layer->PatternPath = "first.vek";
   layer->PatternId = 4;
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(Rendered(*layer, Filled(100, 60, Grey)).PixelAt(0, 0), Over(Grey, PatternColour));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Rendered(*layer, Filled(100, 60, Grey)).PixelAt(0, 0), Over(Grey, PatternColour));
+  }
   EXPECT_EQ(host.PictureFiles.PatternLoads, 1);
   EXPECT_EQ(layer->LoadedPatternId, 4);
 

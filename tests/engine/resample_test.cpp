@@ -20,8 +20,9 @@ Surface Varied(int width, int height) {
   Surface s(width, height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      s.SetPixel(x, y, MakeColour(128 + static_cast<int>(60 * std::sin(x * 0.7 + y * 0.3)),
-                                  128 + static_cast<int>(60 * std::cos(x * 0.2 - y * 0.9)), (x * 7 + y * 13) % 120 + 70));
+      const int red = 128 + static_cast<int>(60 * std::sin(x * 0.7 + y * 0.3));
+      const int green = 128 + static_cast<int>(60 * std::cos(x * 0.2 - y * 0.9));
+      s.SetPixel(x, y, MakeColour(red, green, (x * 7 + y * 13) % 120 + 70));
     }
   }
   return s;
@@ -158,7 +159,10 @@ TEST(ResampleTest, LanczosRingsAtASharpEdgeAndBoxDoesNot) {
   for (int x = 0; x < 10; ++x) step.SetPixel(x, 0, x < 5 ? MakeColour(50, 50, 50) : MakeColour(200, 200, 200));
   const auto extremes = [](const Surface& s) {
     int low = 255, high = 0;
-    for (int x = 0; x < s.Width(); ++x) low = std::min(low, RedOf(s.PixelAt(x, 0))), high = std::max(high, RedOf(s.PixelAt(x, 0)));
+    for (int x = 0; x < s.Width(); ++x) {
+      low = std::min(low, RedOf(s.PixelAt(x, 0)));
+      high = std::max(high, RedOf(s.PixelAt(x, 0)));
+    }
     return std::pair{low, high};
   };
   const auto [lanczosLow, lanczosHigh] = extremes(Resampled(step, 80, 1, ResampleKernel::Lanczos3));
