@@ -1,0 +1,91 @@
+#include "batch/ui/tprogress_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
+
+#include "widgets/sprite_button.h"
+#include "widgets/tvek_image.h"
+#include "widgets/window_shape.h"
+
+namespace stampora {
+
+Tprogress_form::Tprogress_form(const ProgressFormPictures& pictures)
+    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      Image1(new TVekImage(this)),
+      Label4(new QLabel("Loading...", this)),
+      Gauge1(new QProgressBar(this)),
+      cancel_button(new TVekImage(this)) {
+  setObjectName("progress_form");
+  setFixedSize(381, 102);
+  RoundCorners(*this);
+
+  Image1->setObjectName("Image1");
+  Image1->setGeometry(rect());
+
+  Label4->setObjectName("Label4");
+  Label4->move(13, 16);
+  Label4->setMinimumWidth(355);
+
+  Gauge1->setObjectName("Gauge1");
+  Gauge1->setGeometry(12, 37, 359, 14);
+  Gauge1->setRange(0, 100);
+  Gauge1->setTextVisible(false);
+
+  cancel_button->setObjectName("cancel_button");
+  cancel_button->setGeometry(287, 64, 75, 29);
+  const auto* cancel = new SpriteButton(*cancel_button, pictures.ButtonSprite, 87, [this] { cancel_buttonClick(); });
+  // The window's picture carries the button's normal face.
+  QImage background = pictures.Background;
+  cancel->PaintNormalFaceOn(background);
+  Image1->SetPicture(background);
+}
+
+void Tprogress_form::Begin(QWidget* owner, int itemCount, const QString& caption, bool disableOwner) {
+  StopRequested = false;
+  Label4->setText(caption);
+  if (owner)
+    CentreOn(*this, owner->frameGeometry());
+  else
+    CentreOnScreen(*this);
+  setWindowOpacity(1.0);
+  show();
+  if (owner && disableOwner) {
+    owner->setEnabled(false);
+    DisabledOwner = owner;
+  }
+  raise();
+  Gauge1->setRange(0, itemCount);
+  Gauge1->setValue(0);
+  QApplication::processEvents();
+}
+
+bool Tprogress_form::Advance(int itemNumber) {
+  if (StopRequested) return false;
+  Gauge1->setValue(itemNumber);
+  QApplication::processEvents();
+  return true;
+}
+
+void Tprogress_form::Finish() {
+  Label4->setText("Current Progress :");
+  hide();
+  QApplication::processEvents();
+  if (DisabledOwner) DisabledOwner->setEnabled(true);
+  DisabledOwner = nullptr;
+}
+
+void Tprogress_form::cancel_buttonClick() {
+  StopRequested = true;
+  hide();
+}
+
+// Closing the window by the window system's means is a Cancel too; otherwise
+// the loop would run on unseen with its owner disabled.
+void Tprogress_form::closeEvent(QCloseEvent* event) {
+  if (event->spontaneous()) StopRequested = true;
+  QWidget::closeEvent(event);
+}
+
+}  // namespace stampora

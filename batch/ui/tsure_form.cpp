@@ -1,0 +1,136 @@
+#include "batch/ui/tsure_form.h"
+
+#include <QLabel>
+
+#include "widgets/background_drag.h"
+#include "widgets/sprite_button.h"
+#include "widgets/tvek_button.h"
+#include "widgets/tvek_image.h"
+#include "widgets/window_shape.h"
+
+namespace stampora {
+namespace {
+
+constexpr QSize FormSize(350, 200);
+constexpr QSize ButtonSize(75, 29);
+constexpr int ButtonTop = 148;
+constexpr QPoint LabelPlace(56, 70);
+constexpr int Hidden = -1;
+
+// Left edges of OK, Yes to all, No and Cancel for each mode.
+struct Placement {
+  int Left[4];
+};
+
+Placement PlacementOf(Confirm mode) {
+  switch (mode) {
+    case Confirm::OkOnly: return {{142, Hidden, Hidden, Hidden}};
+    case Confirm::YesAllNoCancel: return {{32, 107, 182, 257}};
+    case Confirm::OkCancel: break;
+  }
+  return {{96, Hidden, Hidden, 192}};
+}
+
+}  // namespace
+
+Tsure_Form::Tsure_Form(const SureFormPictures& pictures, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      Image1(new TVekImage(this)),
+      Label1(new QLabel(this)),
+      VekButton2(new TVekButton(this)) {
+  setObjectName("sure_Form");
+  setWindowTitle("Zumo Watermark");
+  setFixedSize(FormSize);
+  RoundCorners(*this);
+
+  Image1->setObjectName("Image1");
+  Image1->setGeometry(QRect(QPoint(0, 0), FormSize));
+  Image1->SetPicture(pictures.Background);
+  new BackgroundDrag(*Image1);
+
+  Label1->setObjectName("Label1");
+  Label1->setTextFormat(Qt::PlainText);  // a file name is shown as it is, never as markup
+  Label1->setFont([] {
+    QFont font("MS Sans Serif");
+    font.setPixelSize(12);
+    return font;
+  }());
+  Label1->setGeometry(QRect(LabelPlace, QSize(222, 13)));
+
+  AddButton(OK_button, "OK_button", pictures.ButtonSprite, 58, [this] { Reply(true, false, false); });
+  AddButton(YESALL_button, "YESALL_button", pictures.ButtonSprite, 174, [this] { Reply(true, true, false); });
+  AddButton(NO_button, "NO_button", pictures.ButtonSprite, 203, [this] { Reply(false, false, false); });
+  AddButton(cancel_button, "cancel_button", pictures.ButtonSprite, 87, [this] { Reply(false, false, true); });
+
+  VekButton2->setObjectName("VekButton2");
+  VekButton2->move(FormSize.width() - pictures.CloseButton.width() / 4 - 4, 4);
+  VekButton2->SetPictureOver(pictures.CloseButton, pictures.Background);
+  connect(VekButton2, &TVekButton::OnClick, this, &QDialog::close);
+}
+
+void Tsure_Form::AddButton(TVekImage*& button, const char* name, const QImage& sprite, int rowY,
+                                    std::function<void()> command) {
+  button = new TVekImage(this);
+  button->setObjectName(name);
+  button->resize(ButtonSize);
+  Buttons.push_back(new SpriteButton(*button, sprite, rowY, std::move(command)));
+}
+
+ConfirmAnswer Tsure_Form::Ask(const QWidget* owner, Confirm mode, const QString& text) {
+  if (owner)
+    CentreOn(*this, owner->frameGeometry());
+  else
+    CentreOnScreen(*this);
+  ConfirmMode = mode;
+  ConfirmText = text;
+  hide();
+  exec();
+  return Answer();
+}
+
+void Tsure_Form::showEvent(QShowEvent* event) {
+  FormActivate();
+  QDialog::showEvent(event);
+}
+
+void Tsure_Form::FormActivate() {
+  AnswerYes = false;
+  AnswerYesToAll = false;
+  AnswerCancel = false;
+  PlaceButtons();
+  ShowText();
+}
+
+void Tsure_Form::PlaceButtons() {
+  const Placement placement = PlacementOf(ConfirmMode);
+  for (std::size_t i = 0; i < Buttons.size(); ++i) {
+    SpriteButton& button = *Buttons[i];
+    button.Show(SpriteButton::Normal);
+    button.Image().setVisible(placement.Left[i] != Hidden);
+    button.Image().move(placement.Left[i], ButtonTop);
+  }
+}
+
+// The label grows with its text, as far as the dialog's right edge; longer
+// lines wrap there rather than run out of the window.
+void Tsure_Form::ShowText() {
+  QString text = ConfirmText;
+  text.replace("\r\n", "\n").replace('\r', '\n');
+  Label1->setWordWrap(false);
+  Label1->setText(text);
+  Label1->adjustSize();
+  const int widest = width() - LabelPlace.x() - 12;
+  if (Label1->width() > widest) {
+    Label1->setWordWrap(true);
+    Label1->resize(widest, Label1->heightForWidth(widest));
+  }
+}
+
+void Tsure_Form::Reply(bool yes, bool yesToAll, bool cancel) {
+  AnswerYes = yes;
+  AnswerYesToAll = yesToAll;
+  AnswerCancel = cancel;
+  close();
+}
+
+}  // namespace stampora

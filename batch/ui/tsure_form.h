@@ -1,0 +1,75 @@
+#pragma once
+// The program's own message and question dialog: one message of a few lines
+// (carriage returns break lines, leading blanks centre them) and the picture
+// buttons the caller asks for. Created once and reused; the answer flags keep
+// their values until the next showing.
+
+#include <QDialog>
+#include <QImage>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+
+namespace stampora {
+
+class SpriteButton;
+class TVekButton;
+class TVekImage;
+
+enum class Confirm : int { OkCancel = 0, OkOnly = 1, YesAllNoCancel = 2 };
+
+struct ConfirmAnswer {
+  bool AnswerYes = false;       // OK or Yes to all
+  bool AnswerYesToAll = false;  // Yes to all
+  bool AnswerCancel = false;    // Cancel; the close box leaves all three clear
+};
+
+struct SureFormPictures {
+  QImage Background;    // 350 × 200
+  QImage CloseButton;   // four see-through cells
+  QImage ButtonSprite;  // 75 × 29 cells: OK at y 58, Cancel 87, Yes to all 174, No 203
+};
+
+class Tsure_Form : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit Tsure_Form(const SureFormPictures& pictures, QWidget* parent = nullptr);
+
+  // The whole caller protocol: centres the dialog on the owner (on the screen
+  // without one), sets the mode and text, shows it modally, returns the answer.
+  ConfirmAnswer Ask(const QWidget* owner, Confirm mode, const QString& text);
+
+  ConfirmAnswer Answer() const { return {AnswerYes, AnswerYesToAll, AnswerCancel}; }
+
+  Confirm ConfirmMode = Confirm::OkCancel;
+  QString ConfirmText;
+  bool AnswerYes = false;
+  bool AnswerYesToAll = false;
+  bool AnswerCancel = false;
+
+  TVekImage* Image1;
+  QLabel* Label1;
+  TVekImage* OK_button;
+  TVekImage* YESALL_button;
+  TVekImage* NO_button;
+  TVekImage* cancel_button;
+  TVekButton* VekButton2;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void FormActivate();
+  void PlaceButtons();
+  void ShowText();
+  void Reply(bool yes, bool yesToAll, bool cancel);
+  void AddButton(TVekImage*& button, const char* name, const QImage& sprite, int rowY,
+                 std::function<void()> command);
+
+  std::vector<SpriteButton*> Buttons;
+};
+
+}  // namespace stampora
