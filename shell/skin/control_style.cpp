@@ -11,7 +11,7 @@ QString Hex(const QColor& colour) { return colour.name(QColor::HexRgb); }
 
 QString ControlStyleSheet() {
   return QString(R"(
-QWidget { color: %1; font-family: "DejaVu Sans"; font-size: 12px; }
+QWidget { color: %1; }
 QProgressBar { border: 1px solid %2; border-radius: 4px; background: %3; }
 QProgressBar::chunk { background: %4; border-radius: 3px; }
 QSlider::groove:horizontal { height: 4px; background: %2; border-radius: 2px; }

@@ -32,7 +32,7 @@ inline constexpr double Radius = 5.0;
 
 inline QFont SkinFont(int pixelSize, QFont::Weight weight = QFont::Normal) {
   QFont font;
-  font.setFamilies({"DejaVu Sans", "Liberation Sans", "Sans Serif"});
+  font.setFamilies({"Liberation Sans", "DejaVu Sans", "Sans Serif"});
   font.setPixelSize(pixelSize);
   font.setWeight(weight);
   return font;
