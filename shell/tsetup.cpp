@@ -30,9 +30,17 @@ Widget* Make(QWidget* parent, const char* name, const QRect& geometry) {
   return widget;
 }
 
+// Frames and captions let presses through to the background, which drags.
+QFrame* Bevel(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* bevel = Make<QFrame>(parent, name, geometry);
+  bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return bevel;
+}
+
 QLabel* Caption(QWidget* parent, const char* name, const QString& text, QPoint at) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
   label->move(at);
   label->adjustSize();
   return label;
@@ -55,7 +63,7 @@ TSetup::TSetup(const SetupPictures& pictures, IniFile settings, ErrorReport repo
 }
 
 void TSetup::BuildTextSizeGroup() {
-  Bevel4 = Make<QFrame>(this, "Bevel4", {24, 65, 393, 54});
+  Bevel4 = Bevel(this, "Bevel4", {24, 65, 393, 54});
   Label4 = Caption(this, "Label4", "Text Size for Display", {24, 50});
   displaytextsize = Make<QSlider>(this, "displaytextsize", {129, 84, 272, 14});
   displaytextsize->setOrientation(Qt::Horizontal);
@@ -71,7 +79,7 @@ void TSetup::BuildTextSizeGroup() {
 }
 
 void TSetup::BuildGifGroup() {
-  Bevel5 = Make<QFrame>(this, "Bevel5", {24, 142, 393, 41});
+  Bevel5 = Bevel(this, "Bevel5", {24, 142, 393, 41});
   Label5 = Caption(this, "Label5", "Animated GIF Output Option", {24, 124});
   for (auto [button, name, text, x] : {std::tuple{&RadioButton1, "RadioButton1", "Adaptive Palette", 56},
                                        std::tuple{&RadioButton2, "RadioButton2", "Optimize Palette", 176},

@@ -56,6 +56,7 @@ Tsure_Form::Tsure_Form(const SureFormPictures& pictures, QWidget* parent)
     return font;
   }());
   Label1->setGeometry(QRect(LabelPlace, QSize(222, 13)));
+  Label1->setAttribute(Qt::WA_TransparentForMouseEvents);  // the background under it still drags
 
   AddButton(OK_button, "OK_button", pictures.ButtonSprite, 58, [this] { Reply(true, false, false); });
   AddButton(YESALL_button, "YESALL_button", pictures.ButtonSprite, 174, [this] { Reply(true, true, false); });
