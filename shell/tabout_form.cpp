@@ -12,10 +12,12 @@
 namespace stampora {
 namespace {
 
+// At 11 pixels "Home:" ends clear of the address that starts 34 pixels on.
 QLabel* Caption(QWidget* parent, const char* name, const QString& text, QPoint at) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
+  label->setFont(skin::SkinFont(11));
   label->move(at);
   label->adjustSize();
   return label;
