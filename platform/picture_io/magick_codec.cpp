@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <sstream>
 
 #include "platform/picture_io/picture_error.h"
@@ -144,6 +145,26 @@ void CheckSize(std::size_t width, std::size_t height) {
   throw PictureError("the picture is " + std::to_string(width) + " x " + std::to_string(height) +
                      " pixels, larger than the " + std::to_string(picture_limits::MaxPixels / 1000000) +
                      " megapixels and " + std::to_string(picture_limits::MaxSide) + " pixels a side Stampora can hold.");
+}
+
+// The most pixels one byte of the file can stand for, for formats whose
+// coder takes the whole picture's memory before it looks at the data: a file
+// too short for the size its header claims is refused before that.
+std::optional<long long> MaxPixelsPerByte(PictureFormat format) {
+  switch (format) {
+    case PictureFormat::Wbmp: return 8;   // one bit per pixel, uncompressed
+    case PictureFormat::Psd: return 512;  // bitmap mode, run-length coded
+    default: return std::nullopt;
+  }
+}
+
+void CheckLength(const PictureHeader& header, std::size_t length) {
+  const auto ratio = MaxPixelsPerByte(header.Format);
+  const long long pixels = static_cast<long long>(header.Width) * header.Height;
+  if (!ratio || pixels <= static_cast<long long>(length) * *ratio) return;
+  throw PictureError("the file is cut short: its header promises " + std::to_string(header.Width) + " x " +
+                     std::to_string(header.Height) + " pixels, more than its " + std::to_string(length) +
+                     " bytes can hold.");
 }
 
 // The logical screen a GIF frame is placed on; other formats have none.
@@ -353,7 +374,7 @@ std::vector<std::uint8_t> Encode(Magick::Image& image, const MagickEncoding& enc
 Picture MagickDecode(std::span<const std::uint8_t> bytes, PictureFormat format) {
   // The header first, so that an outsized picture is refused before any
   // pixel memory is taken for it.
-  MagickPing(bytes, format);
+  CheckLength(MagickPing(bytes, format), bytes.size());
   std::vector<Magick::Image> images = ReadImages(bytes, format, IsIcon(format), false);
   try {
     return ToPicture(ChosenImage(images, format), format);
@@ -377,10 +398,10 @@ PictureHeader MagickPing(std::span<const std::uint8_t> bytes, PictureFormat form
 GifAnimation MagickDecodeGif(std::span<const std::uint8_t> bytes) {
   std::vector<Magick::Image> images = ReadImages(bytes, PictureFormat::Gif, true, false);
   GifAnimation animation;
-  std::tie(animation.ScreenWidth, animation.ScreenHeight) = [&] {
-    const auto [w, h] = ScreenOf(images.front(), PictureFormat::Gif);
-    return std::pair{static_cast<int>(w), static_cast<int>(h)};
-  }();
+  const auto screen = ScreenOf(images.front(), PictureFormat::Gif);
+  CheckSize(screen.first, screen.second);
+  animation.ScreenWidth = static_cast<int>(screen.first);
+  animation.ScreenHeight = static_cast<int>(screen.second);
   animation.LoopCount = static_cast<int>(images.front().animationIterations());
   try {
     for (Magick::Image& image : images) {

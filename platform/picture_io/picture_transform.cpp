@@ -97,7 +97,8 @@ PictureHeader Oriented(PictureHeader header) {
 }
 
 PlacedRect Transformed(const PlacedRect& rect, int screenWidth, int screenHeight, PixelTransform transform) {
-  const auto [outWidth, outHeight] = OutputSize(screenWidth, screenHeight, transform);
+  const auto outSize = OutputSize(screenWidth, screenHeight, transform);
+  const int outWidth = outSize.first, outHeight = outSize.second;
   // Inverse of the pixel mapping: a source point (sx, sy) lands at (x, y).
   auto land = [&](int sx, int sy) {
     const int u = transform.Transpose ? sy : sx;

@@ -11,6 +11,7 @@
 #include "platform/picture_io/magick_codec.h"
 #include "platform/picture_io/picture_error.h"
 #include "platform/picture_io/picture_reader.h"
+#include "platform/picture_io/picture_writer.h"
 #include "tests/platform/picture_io/picture_test_support.h"
 
 namespace stampora {
@@ -180,6 +181,8 @@ TEST(HostileFilesTest, EachGivesAClearError) {
       {"scans.jpg", ManyScanJpeg(), "scans"},
       {"cut.jpg", FirstHalf(EncodeJpeg(test::TestPicture(64, 64), {90, false, {}})), "cut short"},
       {"raw.nef", Bytes{'I', 'I', '*', 0, 8, 0, 0, 0}, "camera RAW"},
+      // 1026 x 14336 pixels promised in eleven bytes.
+      {"short.wbmp", Bytes{0, 0, 0x88, 0x02, 0xF0, 0, 0, 0x88, 0x02, 0xF0, 0x0F}, "cut short"},
   };
   for (const Case& c : cases) {
     test::WriteBytes(folder.Path(c.Name), c.Content);
@@ -204,10 +207,13 @@ TEST(HostileFilesTest, AGifOfAHundredThousandFrames) {
 TEST(HostileFilesTest, CutOffFilesOfOtherFormatsAreRefused) {
   ScratchFolder folder;
   const Surface picture = test::TestPicture(64, 64);
-  test::WriteBytes(folder.Path("cut.png"), FirstHalf(MagickEncode(picture, {}, {PictureFormat::Png})));
-  test::WriteBytes(folder.Path("cut.bmp"), FirstHalf(MagickEncode(picture, {}, {PictureFormat::Bmp})));
-  test::WriteBytes(folder.Path("cut.tif"), FirstHalf(MagickEncode(picture, {}, {PictureFormat::Tiff})));
-  for (const char* name : {"cut.png", "cut.bmp", "cut.tif"}) ExpectRefused(folder.Path(name), "damaged");
+  for (const auto& [name, format] : {std::pair{"cut.png", OutputFormat::Png}, std::pair{"cut.bmp", OutputFormat::Bmp},
+                                     std::pair{"cut.tif", OutputFormat::Tiff}}) {
+    WriteOptions options;
+    options.Format = format;
+    test::WriteBytes(folder.Path(name), FirstHalf(EncodePicture(picture, options)));
+    ExpectRefused(folder.Path(name), "damaged");
+  }
 }
 
 TEST(HostileFilesTest, TheHeaderAloneRefusesOutsizedPictures) {

@@ -55,7 +55,9 @@ void ExpectLike(const Surface& read, const Surface& written, ColourDepth depth, 
   const Expected expected = ForDepth(depth);
   EXPECT_LE(CountColours(read), expected.MaxColours) << what;
   EXPECT_LE(test::MeanDifference(read, written), expected.MeanDifference) << what;
-  if (expected.MaxColours == 2) EXPECT_TRUE(IsBlackAndWhite(read)) << what;
+  if (expected.MaxColours == 2) {
+    EXPECT_TRUE(IsBlackAndWhite(read)) << what;
+  }
 }
 
 class PictureWriterTest : public testing::Test {

@@ -1,0 +1,172 @@
+// A 24-megapixel JPEG read in full and as a list thumbnail, and written at
+// quality 90, beside plain libjpeg-turbo doing the same decode and encode:
+// the plain figures are the limit Stampora's picture reader and writer are
+// measured against. libjpeg comes linked through stampora_platform.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/picture_io/jpeg_codec.h"
+#include "platform/picture_io/picture_reader.h"
+#include "platform/picture_io/picture_writer.h"
+
+// jpeglib.h needs size_t and FILE declared first.
+#include <jpeglib.h>
+
+#include <benchmark/benchmark.h>
+
+namespace stampora {
+namespace {
+
+constexpr int PhotoWidth = 6000, PhotoHeight = 4000;
+constexpr int Quality = 90;
+
+std::string Scratch(const std::string& name) {
+  return (std::filesystem::temp_directory_path() / ("stampora-bench-" + name)).string();
+}
+
+// Something with the statistics of a photo: smooth light, fine texture and
+// sensor noise, so that the codec has as much to do as with a real one.
+Surface PhotoLike() {
+  Surface photo(PhotoWidth, PhotoHeight);
+  std::uint32_t noise = 2463534242u;
+  for (int y = 0; y < PhotoHeight; ++y) {
+    std::uint8_t* row = photo.Row(y);
+    for (int x = 0; x < PhotoWidth; ++x) {
+      noise ^= noise << 13, noise ^= noise >> 17, noise ^= noise << 5;
+      const double light = 120 + 80 * std::sin(x * 0.0011) * std::cos(y * 0.0017);
+      const double texture = 25 * std::sin(x * 0.09 + y * 0.05) * std::sin(y * 0.13);
+      for (int c = 0; c < 3; ++c) {
+        const double value = light + texture * (c + 1) / 3.0 + static_cast<int>(noise >> (8 * c) & 15) - 8 + c * 20;
+        row[x * 3 + c] = static_cast<std::uint8_t>(std::clamp(value, 0.0, 255.0));
+      }
+    }
+  }
+  return photo;
+}
+
+const std::string& PhotoPath() {
+  static const std::string path = [] {
+    const std::string file = Scratch("photo.jpg");
+    const std::vector<std::uint8_t> jpeg = EncodeJpeg(PhotoLike(), {Quality, false, {}});
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    std::fwrite(jpeg.data(), 1, jpeg.size(), out);
+    std::fclose(out);
+    return file;
+  }();
+  return path;
+}
+
+// Plain libjpeg-turbo: decode to packed RGB.
+std::vector<std::uint8_t> PlainDecode(const std::string& path, int& width, int& height) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  jpeg_decompress_struct info{};
+  jpeg_error_mgr error{};
+  info.err = jpeg_std_error(&error);
+  jpeg_create_decompress(&info);
+  jpeg_stdio_src(&info, file);
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&info);
+  width = static_cast<int>(info.output_width);
+  height = static_cast<int>(info.output_height);
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 3);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = pixels.data() + static_cast<std::size_t>(info.output_scanline) * width * 3;
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  std::fclose(file);
+  return pixels;
+}
+
+// Plain libjpeg-turbo: encode packed RGB straight to a file.
+void PlainEncode(const std::vector<std::uint8_t>& pixels, int width, int height, const std::string& path, bool rgb) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  jpeg_compress_struct info{};
+  jpeg_error_mgr error{};
+  info.err = jpeg_std_error(&error);
+  jpeg_create_compress(&info);
+  jpeg_stdio_dest(&info, file);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  if (rgb) jpeg_set_colorspace(&info, JCS_RGB);
+  jpeg_set_quality(&info, Quality, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW row = const_cast<JSAMPROW>(pixels.data() + static_cast<std::size_t>(info.next_scanline) * width * 3);
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::fclose(file);
+}
+
+void Megapixels(benchmark::State& state) {
+  state.counters["Mpx/s"] = benchmark::Counter(PhotoWidth * double(PhotoHeight) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_PlainLibjpegDecode(benchmark::State& state) {
+  int w = 0, h = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(PlainDecode(PhotoPath(), w, h));
+  Megapixels(state);
+}
+BENCHMARK(BM_PlainLibjpegDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReadPicture(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ReadPicture(PhotoPath()));
+  Megapixels(state);
+}
+BENCHMARK(BM_ReadPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReadThumbnail(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ReadThumbnail(PhotoPath(), 64, 48));
+  Megapixels(state);
+}
+BENCHMARK(BM_ReadThumbnail)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PlainLibjpegEncode(benchmark::State& state) {
+  int w = 0, h = 0;
+  const std::vector<std::uint8_t> pixels = PlainDecode(PhotoPath(), w, h);
+  const std::string out = Scratch("plain-out.jpg");
+  for (auto _ : state) PlainEncode(pixels, w, h, out, state.range(0) != 0);
+  Megapixels(state);
+}
+BENCHMARK(BM_PlainLibjpegEncode)->ArgName("rgb")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Encoded in memory, then written through the temporary file that is
+// flushed to disk and renamed over the target.
+void BM_WritePicture(benchmark::State& state) {
+  const Picture photo = ReadPicture(PhotoPath());
+  WriteOptions options;
+  options.JpegQuality = Quality;
+  options.JpegRgb = state.range(0) != 0;
+  const std::string out = Scratch("out.jpg");
+  for (auto _ : state) WritePicture(out, photo.Colour, options);
+  Megapixels(state);
+}
+BENCHMARK(BM_WritePicture)->ArgName("rgb")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same without the file: the encoder alone.
+void BM_EncodePicture(benchmark::State& state) {
+  const Picture photo = ReadPicture(PhotoPath());
+  WriteOptions options;
+  options.JpegQuality = Quality;
+  for (auto _ : state) benchmark::DoNotOptimize(EncodePicture(photo.Colour, options));
+  Megapixels(state);
+}
+BENCHMARK(BM_EncodePicture)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace stampora
+
+BENCHMARK_MAIN();
