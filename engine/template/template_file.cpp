@@ -138,12 +138,17 @@ std::unique_ptr<TLayer> MakeLayer(const Record& record, const TemplateLoadContex
     case LayerKind::Image: {
       auto layer = std::make_unique<TImageLayer>(context.Target, context.WatermarkPicture, context.WatermarkMask);
       FillBlock<ImageBlock>(record, *layer);
-      layer->PicturePath = FixPicturePath(text(0), context.AppDir);
+      layer->PicturePath = context.AsStored ? text(0) : FixPicturePath(text(0), context.AppDir);
       return layer;
     }
     case LayerKind::Frame: {
       auto layer = std::make_unique<TFrameLayer>(context.Target, context.PendingFrame);
       FillBlock<FrameBlock>(record, *layer);
+      if (context.AsStored) {
+        layer->TexturePath = text(0);
+        layer->PatternPath = text(1);
+        return layer;
+      }
       layer->TexturePath = FixTexturePath(text(0), context.AppDir);
       layer->PatternPath = FixPatternPath(text(1), context.AppDir);
       // The pattern is read again for this layer.

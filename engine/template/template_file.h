@@ -41,6 +41,9 @@ struct TemplateLoadContext {
   Surface WatermarkMask;
   FrameResources PendingFrame;   // frame layers start from the frame panel's
   CropEdges CurrentCrop;         // crop layers start from the crop panel's
+  // Every field exactly as the file stores it: no path moved into the program
+  // folder, the pattern ids not reset. For showing a file, not for using it.
+  bool AsStored = false;
 };
 
 // Checks the whole file before making any layer, so that a damaged file never

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/layers/crop_layer.h"
+#include "engine/layers/frame_layer.h"
 #include "engine/layers/text_layer.h"
 #include "tests/support/test_host.h"
 
@@ -140,6 +142,83 @@ TEST(RenderCompositionTest, PendingCropRectangleInPixelsFollowsTheEditScale) {
   pixels.BottomPx = 451;
   EXPECT_EQ(PendingCropRectangle(pixels, 400, 300, 1, 1), (CropRectangle{101, 50, 801, 451}));
   EXPECT_EQ(PendingCropRectangle(pixels, 400, 300, 0.5, 0.25), (CropRectangle{50, 12, 400, 113}));
+}
+
+std::unique_ptr<TCropLayer> PixelCrop(int left, int top, int right, int bottom) {
+  auto crop = std::make_unique<TCropLayer>(nullptr, CropEdges{left, top, right, bottom});
+  crop->PixelMode = 1;
+  return crop;
+}
+
+// Output mode: crop layers cut, as the batch run sets them to.
+void ApplyCrops(LayerList& layers) {
+  for (const auto& layer : layers) {
+    if (layer->Kind == LayerKind::Crop) static_cast<TCropLayer&>(*layer).ApplyCrop = 1;
+  }
+}
+
+TEST(RenderCompositionTest, OnlyTheLastCropLayerCutsAndAlwaysLast) {
+  TestHost host;
+  host.Composition.BatchRunning = true;
+  LayerList layers;
+  layers.Append(PixelCrop(0, 0, 50, 40));
+  layers.Append(PixelCrop(10, 10, 30, 20));
+  ApplyCrops(layers);
+  Surface composite;
+  RenderComposition(Filled(100, 80, White), layers, host, composite);
+  EXPECT_EQ(composite.Width(), 20);
+  EXPECT_EQ(composite.Height(), 10);
+
+  layers.Move(1, 0);  // the other one is now the later one
+  RenderComposition(Filled(100, 80, White), layers, host, composite);
+  EXPECT_EQ(composite.Width(), 50);
+
+  layers[1].Visible = 0;  // an invisible crop does not cut, and the earlier one stays out
+  RenderComposition(Filled(100, 80, White), layers, host, composite);
+  EXPECT_EQ(composite.Width(), 100);
+}
+
+TEST(RenderCompositionTest, ThePreviewLeavesThePictureUncut) {
+  TestHost host;
+  LayerList layers;
+  layers.Append(PixelCrop(10, 10, 30, 20));
+  Surface composite;
+  RenderComposition(Filled(100, 80, White), layers, host, composite);
+  EXPECT_EQ(composite.Width(), 100);
+}
+
+TEST(RenderCompositionTest, ACropAppliesAfterAFrameThatEnlargesThePicture) {
+  TestHost host;
+  host.Composition.BatchRunning = true;
+  LayerList layers;
+  layers.Append(PixelCrop(0, 0, 110, 90));
+  auto frame = std::make_unique<TFrameLayer>(nullptr, FrameResources{});
+  frame->OuterLineOn = 1;
+  frame->OuterWidth = 10;
+  frame->LineWidth = 1;
+  layers.Append(std::move(frame));
+  Surface composite;
+  RenderComposition(Filled(100, 80, White), layers, host, composite);
+  EXPECT_EQ(composite.Width(), 120);  // preview: only the frame
+  ApplyCrops(layers);
+  RenderComposition(Filled(100, 80, White), layers, host, composite);
+  EXPECT_EQ(composite.Width(), 110);  // the crop cut the enlarged picture
+  EXPECT_EQ(composite.Height(), 90);
+}
+
+TEST(RenderCompositionTest, ThePendingResizeFollowsTheFilterText) {
+  TestHost host;
+  host.Composition.ShowPending[static_cast<int>(LayerKind::Resize)] = true;
+  host.Resize.Width = 40;
+  host.Resize.Height = 30;
+  LayerList layers;
+  Surface composite;
+  for (const char* filter : {"Smooth", "Sharpen", "Sawtooth", "anything"}) {
+    host.ResizeFilter = filter;
+    RenderComposition(Filled(100, 80, White), layers, host, composite);
+    EXPECT_EQ(composite.Width(), 40) << filter;
+    EXPECT_EQ(composite.Height(), 30) << filter;
+  }
 }
 
 }  // namespace
