@@ -1,0 +1,109 @@
+#pragma once
+// The batch run over every photo of the list: output paths, the overwrite
+// question, stop, skip and a report of every photo. It has no windows: it
+// asks through BatchQuestions and reports through BatchObserver, so that the
+// output window and stampora-batch share it.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "batch/output_settings.h"
+
+namespace stampora {
+
+enum class ConfirmAnswer { Ok, YesToAll, No, Cancel };
+
+class BatchQuestions {
+ public:
+  virtual ~BatchQuestions() = default;
+  // The overwrite question; fullName is the whole file name when the
+  // question shows it cut.
+  virtual ConfirmAnswer AskOverwrite(const std::string& question, const std::string& fullName) = 0;
+  // A message with an OK button only.
+  virtual void Tell(const std::string& message) = 0;
+  // A question with OK and Cancel; true for OK.
+  virtual bool AskOkCancel(const std::string& message) = 0;
+};
+
+enum class PhotoStatus {
+  Written,   // the output was written
+  Declined,  // the user chose not to overwrite
+  Failed,    // it could not be read, named or written
+};
+
+struct PhotoOutcome {
+  int Index = 0;
+  std::string Source;
+  std::string Output;  // empty when no output path could be made
+  PhotoStatus Status = PhotoStatus::Failed;
+  std::string Reason;  // why it failed
+  std::vector<std::string> Warnings;  // what the design had to leave out
+};
+
+// In a parallel run PhotoStarted, PhotoFinished and StopRequested are called
+// from the worker threads.
+class BatchObserver {
+ public:
+  virtual ~BatchObserver() = default;
+  virtual void RunStarted(int /*photoCount*/) {}
+  // 1-based count of the photos started so far.
+  virtual void PhotoStarted(int /*started*/) {}
+  virtual void PhotoFinished(const PhotoOutcome& /*outcome*/) {}
+  // Let the windows repaint and take a click on the stop button.
+  virtual void KeepResponsive() {}
+  virtual bool StopRequested() { return false; }
+};
+
+// Does the work of one photo: read it, render the design, write the output.
+// Returns what the design had to leave out (a missing logo file, say); throws
+// an exception whose message says what went wrong.
+class PhotoProcessor {
+ public:
+  virtual ~PhotoProcessor() = default;
+  virtual std::vector<std::string> Process(int index, const std::string& outputPath) = 0;
+};
+
+struct BatchInput {
+  std::vector<std::string> Photos;  // source paths in list order
+  FolderOption Folder = FolderOption::OriginalFolders;
+  std::string OutputDir;
+  int FormatIndex = 1;
+  // The new name of every photo when the design renames, else nothing.
+  std::optional<std::vector<std::string>> NewNames;
+};
+
+struct BatchReport {
+  bool Started = false;  // got past the folder checks
+  bool YesToAll = false;
+  bool OpenFolderRequested = false;
+  std::string OpenFolderPath;  // folder of the last output path, with a separator
+  int Processed = 0;           // photos the run finished
+  int Skipped = 0;             // photos the user declined to overwrite
+  std::vector<PhotoOutcome> Outcomes;
+
+  std::vector<PhotoOutcome> Failures() const;
+};
+
+// Runs the batch one photo after another (the output window, and
+// stampora-batch with one job).
+BatchReport RunBatch(const BatchInput& input, BatchQuestions& questions, BatchObserver& observer,
+                     PhotoProcessor& processor);
+
+// Runs the batch on several threads, each with a processor of its own: every
+// question is asked first, in list order, and the photos are then processed in
+// parallel. Names, counters and outcomes are those of RunBatch.
+BatchReport RunBatchInParallel(const BatchInput& input, BatchQuestions& questions, BatchObserver& observer,
+                               const std::function<std::unique_ptr<PhotoProcessor>()>& makeProcessor, int jobs);
+
+// Where photo `index` is written: its folder or the output folder, its own
+// name or its new name, with the chosen format's extension. Throws
+// std::runtime_error with the reason when no usable path can be made.
+std::string OutputPathFor(const BatchInput& input, int index);
+
+// The end-of-run question, naming the photos that failed.
+std::string EndOfRunMessage(const BatchReport& report);
+
+}  // namespace stampora

@@ -1,0 +1,56 @@
+#include "batch/design_processor.h"
+
+#include "batch/output_writer.h"
+#include "batch/photo_facts.h"
+#include "engine/layers/crop_layer.h"
+#include "engine/render_composition.h"
+#include "platform/picture_io/picture_reader.h"
+
+namespace stampora {
+
+namespace {
+
+std::string LowerCaseExtensionOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+  std::string extension = path.substr(dot);
+  for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return extension;
+}
+
+}  // namespace
+
+DesignProcessor::DesignProcessor(LayerList& design, OutputRenderHost& host, const OutputSettings& settings,
+                                 const std::vector<std::string>& photos, const std::vector<PhotoFacts>* photoFacts)
+    : design_(design), host_(host), settings_(settings), photos_(photos), photoFacts_(photoFacts) {}
+
+Surface DesignProcessor::Render(const Surface& picture) {
+  Surface composite;
+  RenderComposition(picture, design_, host_, composite);
+  return composite;
+}
+
+std::vector<std::string> DesignProcessor::Process(int index, const std::string& outputPath) {
+  host_.TakeWarnings();  // nothing carried over from a photo that failed
+  const std::string& source = photos_.at(index);
+  const Picture photo = ReadPhoto(source);
+  host_.SetPhoto(photoFacts_ != nullptr ? photoFacts_->at(index) : ReadPhotoFacts(source, photo.Width(), photo.Height()));
+  const Surface composite = Render(photo.Colour);
+  const OutputJob job{source, outputPath, LowerCaseExtensionOf(source), LowerCaseExtensionOf(outputPath)};
+  WriteOutputPicture(composite, job, settings_, photo, host_.CurrentPhoto().Exif,
+                     [this](const Surface& frame) { return Render(frame); });
+  return host_.TakeWarnings();
+}
+
+CropsApplied::CropsApplied(LayerList& design) : design_(design) { SetAll(1); }
+
+CropsApplied::~CropsApplied() { SetAll(0); }
+
+void CropsApplied::SetAll(Flag value) {
+  for (const auto& layer : design_) {
+    if (layer->Kind == LayerKind::Crop) static_cast<TCropLayer&>(*layer).ApplyCrop = value;
+  }
+}
+
+}  // namespace stampora

@@ -1,0 +1,25 @@
+#include "batch/output_render_host.h"
+
+#include <utility>
+
+#include "platform/canvas/qt_canvas.h"
+#include "platform/clock_text.h"
+
+namespace stampora {
+
+OutputRenderHost::OutputRenderHost(PictureSource& pictures, ResizeSettings resize)
+    : pictures_(pictures), resize_(resize) {}
+
+std::vector<std::string> OutputRenderHost::TakeWarnings() { return std::exchange(warnings_, {}); }
+
+CompositionState OutputRenderHost::State() const {
+  CompositionState state;
+  state.BatchRunning = true;
+  return state;
+}
+
+std::unique_ptr<Canvas> OutputRenderHost::OpenCanvas(Surface& surface) { return OpenQtCanvas(surface); }
+
+std::string OutputRenderHost::CurrentDateTimeText() const { return CurrentStampDateTime(); }
+
+}  // namespace stampora

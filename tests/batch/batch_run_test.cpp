@@ -1,0 +1,253 @@
+#include "batch/batch_run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+namespace stampora {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers the overwrite questions from a script and records every dialog.
+class ScriptedQuestions : public BatchQuestions {
+ public:
+  std::vector<ConfirmAnswer> Answers;  // one per overwrite question, in order
+  std::vector<std::string> Asked, Told, EndQuestions;
+  bool OpenFolder = true;
+
+  ConfirmAnswer AskOverwrite(const std::string& question, const std::string&) override {
+    Asked.push_back(question);
+    return Asked.size() <= Answers.size() ? Answers[Asked.size() - 1] : ConfirmAnswer::Ok;
+  }
+  void Tell(const std::string& message) override { Told.push_back(message); }
+  bool AskOkCancel(const std::string& message) override {
+    EndQuestions.push_back(message);
+    return OpenFolder;
+  }
+};
+
+// Writes the photo's own name into its output, or fails for chosen photos.
+class FakeProcessor : public PhotoProcessor {
+ public:
+  explicit FakeProcessor(const std::vector<std::string>& photos) : photos_(photos) {}
+  std::set<int> Failing;
+  std::vector<int> Done;
+
+  std::vector<std::string> Process(int index, const std::string& output) override {
+    if (Failing.contains(index)) throw std::runtime_error("cannot read it");
+    std::ofstream(output) << photos_[index];
+    std::lock_guard lock(mutex_);
+    Done.push_back(index);
+    return {};
+  }
+
+ private:
+  const std::vector<std::string>& photos_;
+  std::mutex mutex_;
+};
+
+class StopAfter : public BatchObserver {
+ public:
+  explicit StopAfter(int photos) : photos_(photos) {}
+  void PhotoFinished(const PhotoOutcome&) override { ++finished_; }
+  bool StopRequested() override { return finished_ >= photos_; }
+
+ private:
+  int photos_;
+  int finished_ = 0;
+};
+
+class BatchRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("stampora-batch-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "in");
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  BatchInput Photos(std::initializer_list<const char*> names) {
+    BatchInput input;
+    for (const char* name : names) {
+      const fs::path path = folder_ / "in" / name;
+      std::ofstream(path) << "photo";
+      input.Photos.push_back(path.string());
+    }
+    return input;
+  }
+
+  std::string In(const std::string& name) const { return (folder_ / "in" / name).string(); }
+
+  fs::path folder_;
+  ScriptedQuestions questions_;
+  BatchObserver observer_;
+};
+
+TEST_F(BatchRunTest, OwnFolderAndOwnFormatAsksForEveryPhoto) {
+  BatchInput input = Photos({"a.jpg", "b.png"});
+  input.FormatIndex = 0;
+  FakeProcessor processor(input.Photos);
+  const BatchReport report = RunBatch(input, questions_, observer_, processor);
+  EXPECT_EQ(questions_.Asked.size(), 2u);
+  EXPECT_EQ(questions_.Asked[0], "a.jpg\ralready exist,overwrite currently file?");
+  EXPECT_EQ(report.Processed, 2);
+  EXPECT_EQ(report.Outcomes[1].Output, In("b.png"));
+  EXPECT_EQ(report.Outcomes[1].Status, PhotoStatus::Written);
+}
+
+TEST_F(BatchRunTest, ANewFormatWritesBesideThePhotoAndAsksOnlyWhenTheOutputExists) {
+  BatchInput input = Photos({"a.png", "b.png"});
+  std::ofstream(In("b.jpg")) << "old";
+  FakeProcessor processor(input.Photos);
+  const BatchReport report = RunBatch(input, questions_, observer_, processor);
+  EXPECT_EQ(report.Outcomes[0].Output, In("a.jpg"));
+  ASSERT_EQ(questions_.Asked.size(), 1u);
+  EXPECT_EQ(questions_.Asked[0], "b.jpg\ralready exist,overwrite currently file?");
+  EXPECT_EQ(questions_.EndQuestions.size(), 1u);
+  EXPECT_EQ(report.OpenFolderPath, In(""));
+}
+
+TEST_F(BatchRunTest, LongNamesAreCutInTheQuestion) {
+  const std::string name = std::string(45, 'x') + ".jpg";
+  BatchInput input = Photos({name.c_str()});
+  FakeProcessor processor(input.Photos);
+  RunBatch(input, questions_, observer_, processor);
+  ASSERT_EQ(questions_.Asked.size(), 1u);
+  EXPECT_EQ(questions_.Asked[0], std::string(40, 'x') + "...\ralready exist,overwrite currently file?");
+}
+
+TEST_F(BatchRunTest, AnsweringNoForEveryPhotoEndsWithoutTheEndMessage) {
+  BatchInput input = Photos({"a.jpg", "b.jpg"});
+  questions_.Answers = {ConfirmAnswer::No, ConfirmAnswer::No};
+  FakeProcessor processor(input.Photos);
+  const BatchReport report = RunBatch(input, questions_, observer_, processor);
+  EXPECT_TRUE(report.Started);
+  EXPECT_EQ(report.Skipped, 2);
+  EXPECT_TRUE(questions_.EndQuestions.empty());
+  EXPECT_TRUE(processor.Done.empty());
+}
+
+TEST_F(BatchRunTest, CancelAtTheThirdPhotoKeepsTheFirstTwo) {
+  BatchInput input = Photos({"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
+  questions_.Answers = {ConfirmAnswer::Ok, ConfirmAnswer::Ok, ConfirmAnswer::Cancel};
+  FakeProcessor processor(input.Photos);
+  const BatchReport report = RunBatch(input, questions_, observer_, processor);
+  EXPECT_EQ(processor.Done, (std::vector<int>{0, 1}));
+  EXPECT_EQ(report.Processed, 2);
+  EXPECT_EQ(questions_.EndQuestions.size(), 1u);
+}
+
+TEST_F(BatchRunTest, YesToAllStopsAsking) {
+  BatchInput input = Photos({"a.jpg", "b.jpg", "c.jpg"});
+  questions_.Answers = {ConfirmAnswer::YesToAll};
+  FakeProcessor processor(input.Photos);
+  const BatchReport report = RunBatch(input, questions_, observer_, processor);
+  EXPECT_EQ(questions_.Asked.size(), 1u);
+  EXPECT_TRUE(report.YesToAll);
+  EXPECT_EQ(processor.Done.size(), 3u);
+}
+
+TEST_F(BatchRunTest, OutputFolderChecks) {
+  BatchInput input = Photos({"a.jpg"});
+  input.Folder = FolderOption::ToFolder;
+  FakeProcessor processor(input.Photos);
+  EXPECT_FALSE(RunBatch(input, questions_, observer_, processor).Started);
+  input.OutputDir = (folder_ / "missing" / "out").string();
+  EXPECT_FALSE(RunBatch(input, questions_, observer_, processor).Started);
+  EXPECT_EQ(questions_.Told, (std::vector<std::string>{"          Please select output folder!",
+                                                        "          Error! current path is disabled!"}));
+  input.OutputDir = (folder_ / "out").string();  // one level is made
+  const BatchReport report = RunBatch(input, questions_, observer_, processor);
+  EXPECT_TRUE(report.Started);
+  EXPECT_EQ(report.Outcomes[0].Output, (folder_ / "out" / "a.jpg").string());
+  EXPECT_TRUE(fs::exists(folder_ / "out" / "a.jpg"));
+}
+
+TEST_F(BatchRunTest, FailuresAreReportedNotSwallowed) {
+  BatchInput input = Photos({"a.png", "b.png", "c.png"});
+  FakeProcessor processor(input.Photos);
+  processor.Failing = {1};
+  const BatchReport report = RunBatch(input, questions_, observer_, processor);
+  ASSERT_EQ(report.Failures().size(), 1u);
+  EXPECT_EQ(report.Failures()[0].Reason, "cannot read it");
+  EXPECT_EQ(report.Processed, 3);
+  ASSERT_EQ(questions_.EndQuestions.size(), 1u);
+  EXPECT_EQ(questions_.EndQuestions[0],
+            "                 Image processing finished!\r       1 photo could not be processed:\r"
+            "       b.png: cannot read it\r       Do you want to open the destination folder?");
+}
+
+TEST_F(BatchRunTest, RenamedOutputsUseTheNewNamesAndRefuseUnsafeOnes) {
+  BatchInput input = Photos({"a.png", "b.png", "c.png"});
+  input.NewNames = {{"HOLIDAY_1.PNG", "../escape.png", "x"}};
+  FakeProcessor processor(input.Photos);
+  const BatchReport report = RunBatch(input, questions_, observer_, processor);
+  EXPECT_EQ(report.Outcomes[0].Output, In("HOLIDAY_1.jpg"));
+  EXPECT_EQ(report.Outcomes[1].Status, PhotoStatus::Failed);
+  EXPECT_NE(report.Outcomes[1].Reason.find("path separator"), std::string::npos);
+  EXPECT_FALSE(fs::exists(folder_ / "escape.jpg"));
+  EXPECT_EQ(report.Outcomes[2].Output, In("x.jpg"));  // a name without a dot gets the extension
+}
+
+TEST_F(BatchRunTest, TheSameNewNameForEveryPhotoAsksFromTheSecondOn) {
+  BatchInput input = Photos({"a.png", "b.png"});
+  input.NewNames = {{"same.png", "same.png"}};
+  FakeProcessor processor(input.Photos);
+  RunBatch(input, questions_, observer_, processor);
+  EXPECT_EQ(questions_.Asked.size(), 1u);
+}
+
+TEST_F(BatchRunTest, AStopAfterAPhotoIsWrittenEndsTheRunWithoutCountingIt) {
+  BatchInput input = Photos({"a.png", "b.png", "c.png"});
+  FakeProcessor processor(input.Photos);
+  StopAfter observer(2);
+  const BatchReport report = RunBatch(input, questions_, observer, processor);
+  EXPECT_EQ(processor.Done, (std::vector<int>{0, 1}));
+  EXPECT_EQ(report.Processed, 1);
+}
+
+TEST_F(BatchRunTest, TheExtensionNeverReplacesPartOfAFolderName) {
+  BatchInput input;
+  input.Photos = {"/data/2024.summer/IMG_1", "/data/x/y.tiff"};
+  EXPECT_EQ(OutputPathFor(input, 0), "/data/2024.summer/IMG_1.jpg");
+  EXPECT_EQ(OutputPathFor(input, 1), "/data/x/y.jpg");
+  input.FormatIndex = 0;
+  EXPECT_EQ(OutputPathFor(input, 0), "/data/2024.summer/IMG_1");
+}
+
+TEST_F(BatchRunTest, AParallelRunMatchesASerialOne) {
+  BatchInput input = Photos({"a.png", "b.png", "c.png", "d.png", "e.png"});
+  input.NewNames = {{"n1.png", "n2.png", "n1.png", "n4.png", "n5.png"}};
+  std::ofstream(In("n4.jpg")) << "old";
+  questions_.Answers = {ConfirmAnswer::Ok, ConfirmAnswer::No};
+  FakeProcessor serialProcessor(input.Photos);
+  const BatchReport serial = RunBatch(input, questions_, observer_, serialProcessor);
+  const std::string n1 = [&] { std::ifstream in(In("n1.jpg")); std::string s; in >> s; return s; }();
+
+  fs::remove(In("n1.jpg"));
+  fs::remove(In("n2.jpg"));
+  fs::remove(In("n5.jpg"));
+  ScriptedQuestions parallelQuestions;
+  parallelQuestions.Answers = questions_.Answers;
+  const BatchReport parallel = RunBatchInParallel(
+      input, parallelQuestions, observer_, [&] { return std::make_unique<FakeProcessor>(input.Photos); }, 3);
+  EXPECT_EQ(parallelQuestions.Asked, questions_.Asked);
+  ASSERT_EQ(parallel.Outcomes.size(), serial.Outcomes.size());
+  for (std::size_t i = 0; i < serial.Outcomes.size(); ++i) {
+    EXPECT_EQ(parallel.Outcomes[i].Output, serial.Outcomes[i].Output);
+    EXPECT_EQ(parallel.Outcomes[i].Status, serial.Outcomes[i].Status);
+  }
+  EXPECT_EQ(parallel.Processed, serial.Processed);
+  EXPECT_EQ(parallel.Skipped, serial.Skipped);
+  std::ifstream in(In("n1.jpg"));
+  std::string written;
+  in >> written;
+  EXPECT_EQ(written, n1);  // the later photo wins, as in the serial run
+}
+
+}  // namespace
+}  // namespace stampora
