@@ -1,0 +1,178 @@
+#include "cli/run_command.h"
+
+#include <QCoreApplication>
+
+#include <filesystem>
+#include <iostream>
+
+#include "batch/photo_files.h"
+#include "cli/run_options.h"
+#include "cli/run_reporter.h"
+#include "cli/template_processor.h"
+#include "cli/terminal_questions.h"
+#include "engine/layers/name_layer.h"
+#include "engine/layers/resize_layer.h"
+#include "engine/template/template_file.h"
+#include "platform/picture_io/file_bytes.h"
+#include "platform/picture_io/file_picture_source.h"
+#include "platform/picture_io/picture_error.h"
+
+namespace stampora {
+
+namespace {
+
+// A failure that ends the run before any photo: exit code 1.
+class RunError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::string AppDir() { return QCoreApplication::applicationDirPath().toStdString() + "/"; }
+
+std::vector<std::string> CollectPhotos(const std::vector<std::string>& inputs) {
+  std::vector<std::string> photos;
+  const auto add = [&](const std::string& path) {
+    for (const auto& known : photos) {
+      if (SamePhotoPath(known, path)) return;
+    }
+    photos.push_back(path);
+  };
+  for (const auto& input : inputs) {
+    if (std::filesystem::is_directory(input)) {
+      for (const auto& photo : ListPhotoFolder(input)) add(photo);
+    } else {
+      add(input);  // a named file is taken as it is; reading it tells whether it is a picture
+    }
+  }
+  return photos;
+}
+
+template <class Layer>
+const Layer* FirstLayer(const LayerList& design, LayerKind kind) {
+  for (const auto& layer : design) {
+    if (layer->Kind == kind) return static_cast<const Layer*>(layer.get());
+  }
+  return nullptr;
+}
+
+std::string FileNameOf(const std::string& path) { return path.substr(path.find_last_of("/\\") + 1); }
+
+long long CounterStartOf(const std::string& text, CounterStyle style) {
+  if (style == CounterStyle::Letters) {
+    if (const auto value = LettersValue(text)) return *value;
+    throw UsageError("--counter-start takes letters A to Z for a letter counter, not \"" + text + "\"");
+  }
+  try {
+    std::size_t used = 0;
+    const long long value = std::stoll(text, &used);
+    if (used == text.size()) return value;
+  } catch (const std::exception&) {
+  }
+  throw UsageError("--counter-start takes a whole number, not \"" + text + "\"");
+}
+
+// The new names when the design renames (or the command line asks to).
+std::optional<std::vector<std::string>> NewNames(const LayerList& design, const RunOptions& options,
+                                                 const std::vector<std::string>& photos) {
+  const auto* layer = FirstLayer<TNameLayer>(design, LayerKind::Rename);
+  const RenameOverrides& o = options.Rename;
+  if (layer == nullptr && !o.NamePattern) return std::nullopt;
+  RenameSettings settings = layer ? RenameSettingsOf(*layer) : RenameSettings{};
+  if (o.NamePattern) settings.NamePattern = *o.NamePattern;
+  if (o.ExtensionPattern) settings.ExtensionPattern = *o.ExtensionPattern;
+  if (o.CounterStart) settings.CounterStart = CounterStartOf(*o.CounterStart, settings.Style);
+  if (o.CounterStep) settings.CounterStep = *o.CounterStep;
+  if (o.CaseChange) settings.CaseChange = *o.CaseChange;
+  settings.CounterStart += options.FirstIndex * settings.CounterStep;  // a shard of a larger list
+  std::vector<std::string> names;
+  for (const auto& photo : photos) names.push_back(FileNameOf(photo));
+  return BuildNewNames(names, settings);
+}
+
+// The size resize layers follow: the command line's, else the size the
+// template's resize layer recorded (100 % when it recorded a percentage).
+ResizeSettings ResizeFor(const LayerList& design, const RunOptions& options) {
+  if (options.Resize) return *options.Resize;
+  ResizeSettings resize;
+  if (const auto* layer = FirstLayer<TResizeLayer>(design, LayerKind::Resize)) {
+    if (layer->TargetWidth == -1 || layer->TargetHeight == -1) {
+      resize.PixelMode = false;
+    } else {
+      resize.Width = layer->TargetWidth;
+      resize.Height = layer->TargetHeight;
+    }
+  }
+  return resize;
+}
+
+int DryRun(const BatchInput& input) {
+  int failures = 0;
+  for (int i = 0; i < static_cast<int>(input.Photos.size()); ++i) {
+    try {
+      std::cout << input.Photos[i] << " -> " << OutputPathFor(input, i) << "\n";
+    } catch (const std::exception& error) {
+      std::cerr << "failed: " << input.Photos[i] << ": " << error.what() << "\n";
+      ++failures;
+    }
+  }
+  return failures == 0 ? 0 : 1;
+}
+
+int Run(const RunOptions& options) {
+  std::vector<std::uint8_t> templateBytes;
+  try {
+    templateBytes = ReadFileBytes(options.TemplatePath);
+  } catch (const PictureError& error) {
+    throw RunError("cannot read the design \"" + options.TemplatePath + "\": " + error.what());
+  }
+  FilePictureSource pictures;
+  std::vector<std::string> warnings;
+  const LayerList design = LoadDesign(templateBytes, AppDir(), pictures, &warnings);
+  if (design.Empty()) throw RunError("the design has no layers: there is nothing to do to the photos");
+  for (const auto& warning : warnings) std::cerr << "warning: " << warning << "\n";
+
+  BatchInput input;
+  input.Photos = CollectPhotos(options.Inputs);
+  if (input.Photos.empty()) throw RunError("no photos found in what was given");
+  input.Folder = options.Output.Folder;
+  input.OutputDir = options.Output.OutputDir;
+  input.FormatIndex = options.Output.FormatIndex;
+  input.NewNames = NewNames(design, options, input.Photos);
+  if (options.DryRun) return DryRun(input);
+
+  const ResizeSettings resize = ResizeFor(design, options);
+  const auto makeProcessor = [&] {
+    return std::make_unique<TemplateProcessor>(templateBytes, AppDir(), options.Output, resize, input.Photos);
+  };
+  TerminalQuestions questions(options.Overwrite);
+  RunReporter reporter(options.Json);
+  const BatchReport report = options.Jobs > 1
+                                 ? RunBatchInParallel(input, questions, reporter, makeProcessor, options.Jobs)
+                                 : RunBatch(input, questions, reporter, *makeProcessor());
+  if (!report.Started) return 1;
+  reporter.Summarise(report);
+  return report.Failures().empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int RunCommand(const QStringList& arguments) {
+  try {
+    const RunOptions options = ParseRunOptions(arguments);
+    if (options.Help) {
+      std::cout << RunUsage().toStdString();
+      return 0;
+    }
+    return Run(options);
+  } catch (const UsageError& error) {
+    std::cerr << "stampora-batch run: " << error.what() << "\nTry \"stampora-batch run --help\".\n";
+    return 2;
+  } catch (const TemplateFileError& error) {
+    std::cerr << "stampora-batch run: " << error.what() << " (" << error.Detail() << ")\n";
+  } catch (const std::exception& error) {
+    std::cerr << "stampora-batch run: " << error.what() << "\n";
+  }
+  return 1;
+}
+
+}  // namespace stampora

@@ -1,0 +1,212 @@
+#include "cli/run_options.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+#include <map>
+#include <thread>
+
+namespace stampora {
+
+namespace {
+
+// One option's text mapped to its value; anything else is a usage error.
+template <class T>
+T Choose(const QString& option, const QString& text, const std::map<QString, T>& choices) {
+  const auto it = choices.find(text.toLower());
+  if (it != choices.end()) return it->second;
+  QStringList names;
+  for (const auto& [name, value] : choices) names << name;
+  throw UsageError(("--" + option + " takes one of " + names.join(", ") + ", not \"" + text + "\"").toStdString());
+}
+
+long long WholeNumber(const QString& option, const QString& text, long long low, long long high) {
+  bool ok = false;
+  const long long value = text.toLongLong(&ok);
+  if (!ok || value < low || value > high) {
+    throw UsageError(("--" + option + " takes a whole number from " + QString::number(low) + " to " +
+                      QString::number(high) + ", not \"" + text + "\"")
+                         .toStdString());
+  }
+  return value;
+}
+
+Colour HexColour(const QString& option, const QString& text) {
+  static const QRegularExpression hex("^#?[0-9A-Fa-f]{6}$");
+  if (!hex.match(text).hasMatch()) throw UsageError(("--" + option + " takes a colour RRGGBB, not \"" + text + "\"").toStdString());
+  const unsigned rgb = text.right(6).toUInt(nullptr, 16);
+  return MakeColour(rgb >> 16, rgb >> 8 & 0xFF, rgb & 0xFF);
+}
+
+std::pair<double, double> Size(const QString& option, const QString& text) {
+  static const QRegularExpression size("^(\\d+(?:\\.\\d+)?)[xX](\\d+(?:\\.\\d+)?)$");
+  const auto match = size.match(text);
+  if (!match.hasMatch()) throw UsageError(("--" + option + " takes WIDTHxHEIGHT, not \"" + text + "\"").toStdString());
+  return {match.captured(1).toDouble(), match.captured(2).toDouble()};
+}
+
+const std::map<QString, int> Formats = {{"keep", 0}, {"jpg", 1}, {"jpeg", 1}, {"bmp", 2}, {"tga", 3}, {"gif", 4},
+                                        {"tif", 5},  {"tiff", 5}, {"pcx", 6}, {"png", 7},  {"ico", 8}};
+const std::map<QString, ColourDepth> BmpDepths = {{"bw", ColourDepth::BlackWhite},
+                                                  {"bw-dither", ColourDepth::BlackWhiteDithered},
+                                                  {"16", ColourDepth::Colours16},
+                                                  {"256", ColourDepth::Colours256},
+                                                  {"24", ColourDepth::TrueColour}};
+const std::map<QString, ColourDepth> MonoOr256Or24 = {
+    {"mono", ColourDepth::BlackWhite}, {"256", ColourDepth::Colours256}, {"24", ColourDepth::TrueColour}};
+const std::map<QString, ColourDepth> GifDepths = {
+    {"mono", ColourDepth::BlackWhite}, {"16", ColourDepth::Colours16}, {"256", ColourDepth::Colours256}};
+const std::map<QString, ColourDepth> IcoDepths = {
+    {"16", ColourDepth::Colours16}, {"256", ColourDepth::Colours256}, {"16m", ColourDepth::TrueColour}};
+const std::map<QString, TiffCompression> TiffCompressions = {{"none", TiffCompression::None},
+                                                             {"lzw", TiffCompression::Lzw},
+                                                             {"jpeg", TiffCompression::Jpeg},
+                                                             {"zip", TiffCompression::Zip}};
+const std::map<QString, GifColourReduction> Animations = {{"adaptive", GifColourReduction::AdaptivePalette},
+                                                          {"optimize", GifColourReduction::OptimizePalette},
+                                                          {"jitter", GifColourReduction::ColorJitter}};
+const std::map<QString, OverwritePolicy> Policies = {
+    {"ask", OverwritePolicy::Ask}, {"all", OverwritePolicy::All}, {"skip", OverwritePolicy::Skip}};
+const std::map<QString, int> IcoSizes = {{"16", 16}, {"32", 32}, {"64", 64}};
+
+struct OptionSpec {
+  const char* name;
+  const char* valueName;  // nullptr for a switch
+  const char* help;
+};
+
+const OptionSpec Specs[] = {
+    {"t", "DESIGN.WTL", "The design (template file) to apply. Also --template."},
+    {"to", "DIR", "Write every output into DIR (made when its parent exists). Default: each photo's own folder."},
+    {"format", "FORMAT", "keep, jpg (default), bmp, tga, gif, tif, pcx, png or ico."},
+    {"quality", "1-100", "JPEG quality (default 100)."},
+    {"bmp", "DEPTH", "BMP colours: bw, bw-dither, 16, 256 or 24 (default)."},
+    {"tga", "DEPTH", "Targa colours: mono, 256 or 24 (default)."},
+    {"tga-rle", nullptr, "Targa run-length compression."},
+    {"gif", "DEPTH", "GIF colours: mono, 16 or 256 (default)."},
+    {"gif-transparent", "RRGGBB", "GIF: this colour is written transparent."},
+    {"gif-animation", "MODE", "Animated GIF colours: adaptive (default), optimize or jitter."},
+    {"tiff-compression", "KIND", "TIFF compression: none (default), lzw, jpeg or zip."},
+    {"tiff-colors", "DEPTH", "TIFF colours: mono, 256 or 24 (default)."},
+    {"ico-size", "PIXELS", "Icon size: 16, 32 (default) or 64."},
+    {"ico-colors", "DEPTH", "Icon colours: 16, 256 (default) or 16m."},
+    {"ico-transparent", "RRGGBB", "Icon: this colour is written transparent."},
+    {"resize", "WxH", "The size a resize layer resizes to, in pixels."},
+    {"resize-percent", "WxH", "The size a resize layer resizes to, in percent of each photo."},
+    {"rename", "PATTERN", "Rename outputs: * is the original name, a run of # the counter."},
+    {"ext-pattern", "PATTERN", "Extension pattern of renamed outputs (default *)."},
+    {"counter-start", "START", "First counter value: a number, or letters for a letter counter."},
+    {"counter-step", "STEP", "Counter increment (default 1)."},
+    {"case", "0-6", "Case rule: 0 no change, 1/2 name upper/lower, 3/4 extension upper/lower, 5/6 all upper/lower."},
+    {"overwrite", "POLICY", "Existing outputs: ask (default; skip when not on a terminal), all or skip."},
+    {"jobs", "N", "Photos processed at once (default: the number of cores)."},
+    {"first-index", "N", "Index of the first photo in a larger list, for the counters of a shard."},
+    {"dry-run", nullptr, "Print source -> output for every photo and write nothing."},
+    {"json", nullptr, "One JSON object per photo on standard output."},
+};
+
+void DefineOptions(QCommandLineParser& parser) {
+  for (const OptionSpec& spec : Specs) {
+    const QStringList names = QString(spec.name) == "t" ? QStringList{"t", "template"} : QStringList{spec.name};
+    parser.addOption(spec.valueName ? QCommandLineOption(names, spec.help, spec.valueName)
+                                    : QCommandLineOption(names, spec.help));
+  }
+  parser.addHelpOption();
+  parser.addPositionalArgument("inputs", "Photos and folders (the accepted pictures directly in them).", "PHOTO|FOLDER...");
+}
+
+void ReadOutput(const QCommandLineParser& p, OutputSettings& out) {
+  if (p.isSet("to")) {
+    out.Folder = FolderOption::ToFolder;
+    out.OutputDir = p.value("to").toStdString();
+  }
+  if (p.isSet("format")) out.FormatIndex = Choose<int>("format", p.value("format"), Formats);
+  if (p.isSet("quality")) out.JpegQuality = static_cast<int>(WholeNumber("quality", p.value("quality"), 1, 100));
+  if (p.isSet("bmp")) out.BmpDepth = Choose("bmp", p.value("bmp"), BmpDepths);
+  if (p.isSet("tga")) out.TgaDepth = Choose("tga", p.value("tga"), MonoOr256Or24);
+  out.TgaCompression = p.isSet("tga-rle");
+  if (p.isSet("gif")) out.GifDepth = Choose("gif", p.value("gif"), GifDepths);
+  if (p.isSet("gif-transparent")) {
+    out.GifTransparent = true;
+    out.GifTransparentColour = HexColour("gif-transparent", p.value("gif-transparent"));
+  }
+  if (p.isSet("gif-animation")) out.Animation = Choose("gif-animation", p.value("gif-animation"), Animations);
+  if (p.isSet("tiff-compression")) {
+    out.TiffCompressionKind = Choose("tiff-compression", p.value("tiff-compression"), TiffCompressions);
+  }
+  if (p.isSet("tiff-colors")) out.TiffDepth = Choose("tiff-colors", p.value("tiff-colors"), MonoOr256Or24);
+  if (p.isSet("ico-size")) out.IcoSize = Choose("ico-size", p.value("ico-size"), IcoSizes);
+  if (p.isSet("ico-colors")) out.IcoDepth = Choose("ico-colors", p.value("ico-colors"), IcoDepths);
+  if (p.isSet("ico-transparent")) {
+    out.IcoTransparent = true;
+    out.IcoTransparentColour = HexColour("ico-transparent", p.value("ico-transparent"));
+  }
+}
+
+std::optional<ResizeSettings> ReadResize(const QCommandLineParser& p) {
+  if (p.isSet("resize") && p.isSet("resize-percent")) throw UsageError("give --resize or --resize-percent, not both");
+  ResizeSettings resize;
+  if (p.isSet("resize")) {
+    const auto [w, h] = Size("resize", p.value("resize"));
+    resize.Width = static_cast<int>(w);
+    resize.Height = static_cast<int>(h);
+    return resize;
+  }
+  if (p.isSet("resize-percent")) {
+    resize.PixelMode = false;
+    std::tie(resize.WidthPercent, resize.HeightPercent) = Size("resize-percent", p.value("resize-percent"));
+    return resize;
+  }
+  return std::nullopt;
+}
+
+RenameOverrides ReadRename(const QCommandLineParser& p) {
+  RenameOverrides rename;
+  if (p.isSet("rename")) rename.NamePattern = p.value("rename").toStdString();
+  if (p.isSet("ext-pattern")) rename.ExtensionPattern = p.value("ext-pattern").toStdString();
+  if (p.isSet("counter-start")) rename.CounterStart = p.value("counter-start").toStdString();
+  if (p.isSet("counter-step")) {
+    rename.CounterStep = WholeNumber("counter-step", p.value("counter-step"), -1000000000LL, 1000000000LL);
+  }
+  if (p.isSet("case")) rename.CaseChange = static_cast<int>(WholeNumber("case", p.value("case"), 0, 6));
+  return rename;
+}
+
+}  // namespace
+
+RunOptions ParseRunOptions(const QStringList& arguments) {
+  QCommandLineParser parser;
+  DefineOptions(parser);
+  if (!parser.parse(arguments)) throw UsageError(parser.errorText().toStdString());
+  RunOptions options;
+  if (parser.isSet("help")) {
+    options.Help = true;
+    return options;
+  }
+  if (!parser.isSet("t")) throw UsageError("give the design with -t DESIGN.WTL");
+  options.TemplatePath = parser.value("t").toStdString();
+  for (const QString& input : parser.positionalArguments()) options.Inputs.push_back(input.toStdString());
+  if (options.Inputs.empty()) throw UsageError("give at least one photo or folder");
+  ReadOutput(parser, options.Output);
+  options.Resize = ReadResize(parser);
+  options.Rename = ReadRename(parser);
+  if (parser.isSet("overwrite")) options.Overwrite = Choose("overwrite", parser.value("overwrite"), Policies);
+  options.Jobs = parser.isSet("jobs") ? static_cast<int>(WholeNumber("jobs", parser.value("jobs"), 1, 256))
+                                      : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  if (parser.isSet("first-index")) {
+    options.FirstIndex = WholeNumber("first-index", parser.value("first-index"), 0, 1000000000LL);
+  }
+  options.DryRun = parser.isSet("dry-run");
+  options.Json = parser.isSet("json");
+  return options;
+}
+
+QString RunUsage() {
+  QCommandLineParser parser;
+  DefineOptions(parser);
+  return "Usage: stampora-batch run -t DESIGN.WTL [options] PHOTO|FOLDER...\n\n"
+         "Applies a saved design to photos and writes one output per photo.\n\n" +
+         parser.helpText().section('\n', 2);
+}
+
+}  // namespace stampora

@@ -1,0 +1,38 @@
+#pragma once
+// One worker of stampora-batch: its own copy of the design (layers keep
+// working state while they render, so threads never share them), its own
+// picture reader and render host.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "batch/design_processor.h"
+#include "platform/picture_io/file_picture_source.h"
+
+namespace stampora {
+
+// Decodes a template for the runner: layers made on no picture, paths into
+// the shipped sample folders moved under appDir, and the pictures they name
+// read. Throws TemplateFileError. `warnings` receives what could not be read.
+LayerList LoadDesign(std::span<const std::uint8_t> templateBytes, const std::string& appDir, PictureSource& pictures,
+                     std::vector<std::string>* warnings = nullptr);
+
+class TemplateProcessor final : public PhotoProcessor {
+ public:
+  TemplateProcessor(std::span<const std::uint8_t> templateBytes, const std::string& appDir,
+                    const OutputSettings& settings, const ResizeSettings& resize,
+                    const std::vector<std::string>& photos);
+
+  std::vector<std::string> Process(int index, const std::string& outputPath) override;
+
+ private:
+  FilePictureSource pictures_;
+  OutputRenderHost host_;
+  LayerList design_;
+  CropsApplied crops_;
+  DesignProcessor processor_;
+};
+
+}  // namespace stampora

@@ -1,0 +1,196 @@
+// End-to-end runs of the built stampora-batch on real photos.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/layers/text_layer.h"
+#include "engine/template/template_file.h"
+#include "platform/picture_io/atomic_file.h"
+#include "platform/picture_io/exif/exif_metadata.h"
+#include "platform/picture_io/picture_reader.h"
+#include "platform/picture_io/picture_writer.h"
+
+namespace stampora {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path CameraPhoto = "/usr/share/gocode/src/github.com/rwcarlsen/goexif/exif/sample1.jpg";
+
+struct Result {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+Result RunBatchProgram(const QStringList& arguments) {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::SeparateChannels);
+  process.start(STAMPORA_BATCH, arguments);
+  process.closeWriteChannel();
+  process.waitForFinished(120000);
+  return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+          process.readAllStandardError().toStdString()};
+}
+
+std::vector<std::uint8_t> Bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class StamporaBatchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("stampora-cli-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "in");
+    fs::copy_file(CameraPhoto, folder_ / "in" / "camera.jpg");
+    // Photos without a camera maker, made here.
+    Surface plain(320, 200);
+    plain.Fill(MakeColour(40, 90, 160));
+    WriteOptions jpeg;
+    WritePicture((folder_ / "in" / "plain.jpg").string(), plain, jpeg);
+    WriteOptions png;
+    png.Format = OutputFormat::Png;
+    WritePicture((folder_ / "in" / "other.png").string(), plain, png);
+    WriteDesign();
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  void WriteDesign() {
+    TextBlock text;
+    text.Alpha = 255;
+    text.CenterX = text.CenterY = 0.5;
+    text.AlignLeft = 1;
+    text.FontHeight = 30;
+    text.RowSpacing = 30;
+    text.FontColor = White;
+    text.Shadow = 1;
+    text.ShadowDistance = 2;
+    text.ShadowSoftening = 2;
+    LayerList design;
+    auto layer = std::make_unique<TTextLayer>(nullptr, std::vector<std::u16string>{u"</%NAME*\\>"}, text);
+    layer->FontName = "DejaVu Sans";
+    design.Append(std::move(layer));
+    WriteFileAtomically(Design(), EncodeTemplate(design));
+  }
+
+  std::string Design() const { return (folder_ / "design.WTL").string(); }
+  QString Path(const char* name) const { return QString::fromStdString((folder_ / name).string()); }
+
+  fs::path folder_;
+};
+
+TEST_F(StamporaBatchTest, WatermarksRealPhotosKeepingTheirExifAndTaggingOnlyThoseWithoutAMaker) {
+  const Result run = RunBatchProgram({"run", "-t", QString::fromStdString(Design()), "--to", Path("out"), "--jobs", "1",
+                                      Path("in")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.err.find("3 written, 0 skipped, 0 failed"), std::string::npos) << run.err;
+
+  const TMyExif camera = ReadExifRecord((folder_ / "out" / "camera.jpg").string());
+  EXPECT_EQ(camera.Make, "NIKON CORPORATION");
+  EXPECT_EQ(camera.Model, "NIKON D2H");
+  EXPECT_EQ(camera.Orientation, 1);
+  for (const char* name : {"plain.jpg", "other.jpg"}) {
+    const TMyExif tagged = ReadExifRecord((folder_ / "out" / name).string());
+    EXPECT_EQ(tagged.Make, "Vek");
+    EXPECT_EQ(tagged.Model, "Zumo Photo Studio");
+    EXPECT_EQ(tagged.Software, "Zumo WaterMark");
+  }
+  // The png became a jpg beside the others, and the text was drawn on it.
+  const Picture out = ReadPicture((folder_ / "out" / "other.jpg").string());
+  ASSERT_EQ(out.Width(), 320);
+  int light = 0;
+  for (int y = 0; y < out.Height(); ++y)
+    for (int x = 0; x < out.Width(); ++x) light += RedOf(out.Colour.PixelAt(x, y)) > 200;
+  EXPECT_GT(light, 50);
+}
+
+TEST_F(StamporaBatchTest, TwoJobsWriteTheSameFilesAsOne) {
+  ASSERT_EQ(RunBatchProgram({"run", "-t", QString::fromStdString(Design()), "--to", Path("one"), "--jobs", "1",
+                             "--format", "png", Path("in")}).exitCode, 0);
+  ASSERT_EQ(RunBatchProgram({"run", "-t", QString::fromStdString(Design()), "--to", Path("two"), "--jobs", "2",
+                             "--format", "png", Path("in")}).exitCode, 0);
+  for (const char* name : {"camera.png", "plain.png", "other.png"}) {
+    EXPECT_EQ(Bytes(folder_ / "one" / name), Bytes(folder_ / "two" / name)) << name;
+  }
+}
+
+TEST_F(StamporaBatchTest, RenamesDryRunsAndReportsAsJson) {
+  const Result dry = RunBatchProgram({"run", "-t", QString::fromStdString(Design()), "--to", Path("out"), "--dry-run",
+                                      "--rename", "HOLIDAY_##", "--counter-start", "5", "--first-index", "10",
+                                      Path("in/camera.jpg"), Path("in/other.png")});
+  ASSERT_EQ(dry.exitCode, 0) << dry.err;
+  EXPECT_NE(dry.out.find("out/HOLIDAY_15.jpg"), std::string::npos) << dry.out;
+  EXPECT_NE(dry.out.find("out/HOLIDAY_16.jpg"), std::string::npos) << dry.out;
+  EXPECT_FALSE(fs::exists(folder_ / "out"));
+
+  const Result json = RunBatchProgram({"run", "-t", QString::fromStdString(Design()), "--to", Path("out"), "--json",
+                                       "--rename", "../#", Path("in/camera.jpg")});
+  EXPECT_EQ(json.exitCode, 1);
+  EXPECT_NE(json.out.find("\"status\":\"failed\""), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("path separator"), std::string::npos) << json.out;
+  EXPECT_FALSE(fs::exists(folder_ / "0.jpg"));
+}
+
+TEST_F(StamporaBatchTest, ExistingOutputsAreSkippedWithoutATerminalAndOverwrittenWithAll) {
+  fs::create_directories(folder_ / "out");
+  std::ofstream(folder_ / "out" / "camera.jpg") << "keep me";
+  const Result skip = RunBatchProgram({"run", "-t", QString::fromStdString(Design()), "--to", Path("out"),
+                                       Path("in/camera.jpg")});
+  EXPECT_EQ(skip.exitCode, 0) << skip.err;
+  EXPECT_EQ(Bytes(folder_ / "out" / "camera.jpg").size(), 7u);
+  const Result all = RunBatchProgram({"run", "-t", QString::fromStdString(Design()), "--to", Path("out"),
+                                      "--overwrite", "all", Path("in/camera.jpg")});
+  EXPECT_EQ(all.exitCode, 0) << all.err;
+  EXPECT_GT(Bytes(folder_ / "out" / "camera.jpg").size(), 1000u);
+}
+
+TEST_F(StamporaBatchTest, ExitCodesAndFailures) {
+  std::ofstream(folder_ / "in" / "broken.jpg") << "not a picture";
+  const Result broken = RunBatchProgram({"run", "-t", QString::fromStdString(Design()), "--to", Path("out"),
+                                         Path("in/broken.jpg"), Path("in/other.png")});
+  EXPECT_EQ(broken.exitCode, 1);
+  EXPECT_NE(broken.err.find("broken.jpg"), std::string::npos) << broken.err;
+  EXPECT_TRUE(fs::exists(folder_ / "out" / "other.jpg"));
+
+  struct Case {
+    QStringList arguments;
+    int exitCode;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"run", Path("in")}, 2, "-t DESIGN.WTL"},
+      {{"run", "-t", QString::fromStdString(Design()), "--format", "webp", Path("in")}, 2, "--format"},
+      {{"run", "-t", QString::fromStdString(Design()), "--quality", "0", Path("in")}, 2, "--quality"},
+      {{"run", "-t", Path("in/other.png"), Path("in")}, 1, "Open failed!"},
+      {{"frobnicate"}, 2, "unknown command"},
+      {{"describe", Path("missing.WTL")}, 1, "missing.WTL"},
+  };
+  for (const Case& c : cases) {
+    const Result result = RunBatchProgram(c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
+    EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+  }
+  for (const char* command : {"run", "describe", "make-template"}) {
+    const Result help = RunBatchProgram({command, "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("Usage: stampora-batch"), std::string::npos) << command;
+  }
+}
+
+TEST_F(StamporaBatchTest, DescribeAndMakeTemplateRoundTripByteForByte) {
+  const Result described = RunBatchProgram({"describe", QString::fromStdString(Design())});
+  ASSERT_EQ(described.exitCode, 0) << described.err;
+  std::ofstream(folder_ / "design.json") << described.out;
+  const Result made = RunBatchProgram({"make-template", Path("design.json"), Path("again.WTL")});
+  ASSERT_EQ(made.exitCode, 0) << made.err;
+  EXPECT_EQ(Bytes(folder_ / "again.WTL"), Bytes(Design()));
+}
+
+}  // namespace
+}  // namespace stampora
