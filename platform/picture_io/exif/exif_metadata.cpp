@@ -41,7 +41,8 @@ ImagePtr OpenForReading(const std::string& path) {
   ImagePtr image;
   try {
     image = OpenFile(path);
-    image->readMetadata();
+    // A format exiv2 does not know (icons, PCX...) gives no image at all.
+    if (image) image->readMetadata();
   } catch (const std::exception&) {
   }
   return image;
