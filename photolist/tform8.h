@@ -1,0 +1,55 @@
+#pragma once
+// The EXIF dialog: 27 values of the current photo's EXIF record, a caption
+// and a value per row. It fills its grid every time it is shown.
+
+#include <QDialog>
+#include <QImage>
+#include <functional>
+#include <optional>
+
+#include "engine/exif_record.h"
+
+class QFrame;
+class QScrollBar;
+class QTableWidget;
+
+namespace stampora {
+
+class SpriteButton;
+class TVekButton;
+class TVekImage;
+
+struct ExifFormPictures {
+  QImage Background;    // 418 × 478
+  QImage CloseButton;   // four see-through cells, 56 × 22 each
+  QImage ButtonSprite;  // 75 × 29 cells, OK at y 145
+};
+
+class TForm8 : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The current photo's record; nothing while no photo is selected.
+  using CurrentRecord = std::function<std::optional<TMyExif>()>;
+
+  TForm8(const ExifFormPictures& pictures, CurrentRecord currentRecord, QWidget* parent = nullptr);
+
+  TVekImage* Image1;
+  QTableWidget* Grid;
+  QScrollBar* bsSkinScrollBar1;
+  QFrame* Bevel1;
+  TVekImage* OK_button;
+  TVekButton* VekButton2;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildGrid();
+  void FormActivate();
+
+  CurrentRecord Record;
+  SpriteButton* OkFaces;
+};
+
+}  // namespace stampora

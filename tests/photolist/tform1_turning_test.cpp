@@ -1,0 +1,225 @@
+// Rotate and flip on the selected photos, written back over their files.
+
+#include <QFile>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "photolist/photo_preview.h"
+#include "platform/picture_io/atomic_file.h"
+#include "platform/picture_io/exif/exif_metadata.h"
+#include "platform/picture_io/magick_codec.h"
+#include "platform/picture_io/picture_reader.h"
+#include "platform/picture_io/picture_writer.h"
+#include "tests/photolist/main_window_harness.h"
+#include "widgets/tvek_image.h"
+
+namespace stampora {
+namespace {
+
+using test::Coded;
+using test::PhotoFolder;
+
+std::string Bytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// Where the pixel at (x, y) of a width × height picture goes, by each
+// command's own direction.
+using Placement = std::function<QPoint(int x, int y, int width, int height)>;
+
+class MainWindowTurningTest : public test::MainWindowHarness {
+ protected:
+  void AddAndSelectAll(const std::vector<std::string>& names) {
+    AddFolder(Folder);
+    ASSERT_EQ(Form->Photos.PhotoCount(), static_cast<int>(names.size()));
+    Form->SelectAll();
+  }
+
+  void Turn(TVekImage* button) { Click(button); }
+
+  PhotoFolder Folder;
+};
+
+TEST_F(MainWindowTurningTest, RotateCwOfA400x300PhotoTurnsItsTopEdgeToTheLeft) {
+  const std::string path = Folder.Write("photo.jpg", 400, 300);
+  AddAndSelectAll({"photo.jpg"});
+  Turn(Form->cw_button2);
+
+  const Picture turned = ReadPicture(path);
+  ASSERT_EQ(turned.Width(), 300);
+  ASSERT_EQ(turned.Height(), 400);
+  EXPECT_EQ(Form->Photos[0].SizeText, "300 x 400");
+  EXPECT_EQ(Form->Photos[0].ExifRecord.PixelXDimension, 300);
+  // The old pixel (199, 5), near the top edge, is now near the left edge.
+  const Colour moved = turned.Colour.PixelAt(5, 200);
+  EXPECT_NEAR(RedOf(moved), 199, 8);
+  EXPECT_NEAR(GreenOf(moved), 5, 8);
+  EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(MainWindowTurningTest, EachCommandMovesThePixelsItsOwnWay) {
+  struct Case {
+    TVekImage* Button;
+    Placement Place;
+    bool Turns;
+  };
+  const Case cases[] = {
+      {Form->cw_button2, [](int x, int y, int w, int) { return QPoint(y, w - 1 - x); }, true},
+      {Form->ccw_button, [](int x, int y, int, int h) { return QPoint(h - 1 - y, x); }, true},
+      {Form->sx_button, [](int x, int y, int, int h) { return QPoint(x, h - 1 - y); }, false},
+      {Form->zy_button, [](int x, int y, int w, int) { return QPoint(w - 1 - x, y); }, false},
+  };
+  const std::string path = Folder.Write("lossless.bmp", 7, 5);
+  AddAndSelectAll({"lossless.bmp"});
+  for (const Case& c : cases) {
+    const Surface before = ReadPicture(path).Colour;
+    Turn(c.Button);
+    const Surface after = ReadPicture(path).Colour;
+    ASSERT_EQ(after.Width(), c.Turns ? before.Height() : before.Width()) << c.Button->toolTip().toStdString();
+    for (int y = 0; y < before.Height(); ++y)
+      for (int x = 0; x < before.Width(); ++x) {
+        const QPoint to = c.Place(x, y, before.Width(), before.Height());
+        ASSERT_EQ(after.PixelAt(to.x(), to.y()), before.PixelAt(x, y)) << c.Button->toolTip().toStdString();
+      }
+  }
+}
+
+TEST_F(MainWindowTurningTest, TurningBackAndFlippingTwiceRestoreALosslessPhotoExactly) {
+  const std::string path = Folder.Write("exact.png", 40, 30);
+  AddAndSelectAll({"exact.png"});
+  Turn(Form->cw_button2);
+  Turn(Form->ccw_button);
+  EXPECT_EQ(ReadPicture(path).Colour, Coded(40, 30));
+  Turn(Form->sx_button);
+  EXPECT_NE(ReadPicture(path).Colour, Coded(40, 30));
+  Turn(Form->sx_button);
+  EXPECT_EQ(ReadPicture(path).Colour, Coded(40, 30));
+  EXPECT_EQ(Form->Photos[0].SizeText, "40 x 30");
+}
+
+TEST_F(MainWindowTurningTest, EverySelectedPhotoIsWrittenAndReadAgain) {
+  const std::pair<const char*, QSize> photos[] = {{"a.png", {10, 4}}, {"b.tif", {6, 9}}, {"c.jpg", {20, 12}}};
+  for (const auto& [name, size] : photos) Folder.Write(name, size.width(), size.height());
+  AddAndSelectAll({"a.png", "b.tif", "c.jpg"});
+  Turn(Form->ccw_button);
+  for (int i = 0; i < 3; ++i) {
+    const QSize size = photos[i].second;
+    const PictureHeader header = ReadPictureHeader(Folder.Path(photos[i].first));
+    EXPECT_EQ(QSize(header.Width, header.Height), size.transposed()) << photos[i].first;
+    EXPECT_EQ(Form->Photos[i].SizeText, std::to_string(size.height()) + " x " + std::to_string(size.width()));
+  }
+  EXPECT_EQ(Form->Selection.SelectionAnchor, 2);
+}
+
+GifAnimation TenFrames() {
+  GifAnimation animation;
+  animation.ScreenWidth = 12;
+  animation.ScreenHeight = 8;
+  for (int i = 0; i < 10; ++i) {
+    IndexedPicture picture;
+    picture.Width = 6;
+    picture.Height = 4;
+    picture.Palette = {MakeColour(255, 0, 0), MakeColour(0, 255, 0), MakeColour(0, 0, 255), White};
+    for (int p = 0; p < 24; ++p) picture.Indices.push_back(static_cast<std::uint8_t>((p + i) % 4));
+    picture.TransparentIndex = 3;
+    animation.Frames.push_back({i % 6, i % 4, picture, GifDisposal::None, 5 + i});
+  }
+  return animation;
+}
+
+TEST_F(MainWindowTurningTest, AnAnimatedGifKeepsItsFramesDelaysAndLooping) {
+  const std::string path = Folder.Path("moving.gif");
+  WriteGifAnimation(path, TenFrames());
+  AddAndSelectAll({"moving.gif"});
+  Turn(Form->cw_button2);
+  const GifAnimation turned = ReadGifAnimation(path);
+  ASSERT_EQ(turned.Frames.size(), 10u);
+  EXPECT_EQ(turned.ScreenWidth, 8);
+  EXPECT_EQ(turned.ScreenHeight, 12);
+  EXPECT_EQ(turned.LoopCount, 0);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(turned.Frames[i].DelayCentiseconds, 5 + i);
+    EXPECT_EQ(turned.Frames[i].Picture.Width, 4);
+  }
+  Turn(Form->ccw_button);
+  const GifAnimation back = ReadGifAnimation(path), original = TenFrames();
+  EXPECT_EQ(back.ScreenWidth, 12);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(back.Frames[i].Picture.Indices, original.Frames[i].Picture.Indices) << i;
+    EXPECT_EQ(QPoint(back.Frames[i].Left, back.Frames[i].Top), QPoint(original.Frames[i].Left, original.Frames[i].Top));
+  }
+  EXPECT_EQ(Form->Photos[0].SizeText, "12 x 8");
+}
+
+TEST_F(MainWindowTurningTest, TransparencyAndCameraExifStayThroughATurn) {
+  const Surface colour = Coded(16, 10);
+  std::vector<std::uint8_t> alpha(160);
+  for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = static_cast<std::uint8_t>(i);
+  WriteFileAtomically(Folder.Path("logo.png"),
+                      MagickEncode(colour, alpha, {PictureFormat::Png, MagickCompression::None, 90, {}}));
+  Folder.Copy(test::CameraPhoto, "camera.jpg");
+  AddAndSelectAll({"camera.jpg", "logo.png"});
+  Turn(Form->zy_button);
+
+  const Picture logo = ReadPicture(Folder.Path("logo.png"));
+  ASSERT_TRUE(logo.HasAlpha());
+  EXPECT_EQ(logo.Alpha[0], 15);  // the first row's last pixel came to the front
+  const TMyExif camera = ReadExifRecord(Folder.Path("camera.jpg"));
+  EXPECT_EQ(camera.Make, "NIKON CORPORATION");
+  EXPECT_EQ(camera.DateTime, "2005:07:02 10:38:28");
+}
+
+TEST_F(MainWindowTurningTest, AReadOnlyPhotoIsReportedAndLeftAsItWas) {
+  const std::string locked = Folder.Write("locked.png", 12, 8);
+  const std::string free = Folder.Write("zfree.png", 12, 8);
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
+  const std::string before = Bytes(locked);
+  AddAndSelectAll({"locked.png", "zfree.png"});
+  Turn(Form->cw_button2);
+
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_TRUE(Messages[0].contains("locked.png")) << Messages[0].toStdString();
+  EXPECT_EQ(Bytes(locked), before);
+  EXPECT_EQ(ReadPictureHeader(free).Width, 12);  // the command ended at the failed photo
+  EXPECT_EQ(Form->Photos.PhotoCount(), 2);
+  EXPECT_EQ(Form->Photos[0].SizeText, "12 x 8");
+}
+
+TEST_F(MainWindowTurningTest, AFormatStamporaCannotWriteIsReportedAndLeftAsItWas) {
+  WritePictureByExtension(Folder.Path("pointer.ico"), Coded(16, 16));
+  std::filesystem::rename(Folder.Path("pointer.ico"), Folder.Path("pointer.cur"));
+  const std::string before = Bytes(Folder.Path("pointer.cur"));
+  AddAndSelectAll({"pointer.cur"});
+  Turn(Form->sx_button);
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_TRUE(Messages[0].contains(".cur")) << Messages[0].toStdString();
+  EXPECT_EQ(Bytes(Folder.Path("pointer.cur")), before);
+}
+
+TEST_F(MainWindowTurningTest, AVanishedPhotoGivesTheOpenErrorAndTheOthersAreTurned) {
+  const std::string gone = Folder.Write("gone.png", 10, 6);
+  const std::string kept = Folder.Write("kept.png", 10, 6);
+  AddAndSelectAll({"gone.png", "kept.png"});
+  std::filesystem::remove(gone);
+  Turn(Form->cw_button2);
+  EXPECT_EQ(Messages, std::vector<QString>{"Open error! Distinguished form, or the\rfile is using by other program!"});
+  EXPECT_FALSE(std::filesystem::exists(gone));
+  EXPECT_EQ(ReadPictureHeader(kept).Width, 6);
+  EXPECT_EQ(Form->Photos[0].SizeText, "10 x 6");  // its entry stays as it was
+}
+
+TEST_F(MainWindowTurningTest, NothingSelectedNothingTurned) {
+  const std::string path = Folder.Write("still.png", 10, 6);
+  AddAndSelectAll({"still.png"});
+  Form->Selection.Clear();
+  Turn(Form->cw_button2);
+  EXPECT_EQ(ReadPictureHeader(path).Width, 10);
+  EXPECT_FALSE(Progress.isVisible());
+}
+
+}  // namespace
+}  // namespace stampora
