@@ -108,7 +108,7 @@ void Tsure_Form::PlaceButtons() {
     SpriteButton& button = *Buttons[i];
     button.Show(SpriteButton::Normal);
     button.Image().setVisible(placement.Left[i] != Hidden);
-    button.Image().move(placement.Left[i], ButtonTop);
+    if (placement.Left[i] != Hidden) button.Image().move(placement.Left[i], ButtonTop);
   }
 }
 
