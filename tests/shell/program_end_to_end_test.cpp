@@ -59,7 +59,6 @@ class ProgramEndToEndTest : public testing::Test {
 
   void WaitForTheProgramToClaim() const {
     for (int waited = 0; !QFile::exists(InstanceName() + ".lock") && waited < 3000; ++waited) QThread::msleep(10);
-    QThread::msleep(200);  // and to listen
   }
 
   QTemporaryDir Runtime;
