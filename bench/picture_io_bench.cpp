@@ -117,6 +117,7 @@ void Megapixels(benchmark::State& state) {
 
 void BM_PlainLibjpegDecode(benchmark::State& state) {
   int w = 0, h = 0;
+  PhotoPath();  // made once, outside the timing
   for (auto _ : state) benchmark::DoNotOptimize(PlainDecode(PhotoPath(), w, h));
   Megapixels(state);
 }

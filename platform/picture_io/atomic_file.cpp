@@ -71,7 +71,9 @@ class TemporaryFile {
   }
 
   void Commit() {
-    if (::fsync(fd_) != 0) Fail("the data could not be flushed to disk: ");
+    // The data and the size it needs to be read back; the name follows with
+    // the folder's own flush after the rename.
+    if (::fdatasync(fd_) != 0) Fail("the data could not be flushed to disk: ");
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) Fail("writing failed: ");

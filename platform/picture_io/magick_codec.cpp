@@ -109,7 +109,10 @@ std::vector<Magick::Image> ReadImages(std::span<const std::uint8_t> bytes, Pictu
   Magick::ReadOptions options;
   MagickCore::ImageInfo* info = options.imageInfo();
   MagickCore::CopyMagickString(info->magick, MagickName(format).c_str(), MaxTextExtent);
-  if (!all) {
+  // ImageMagick 6.9.11's PNM coder leaks its comment buffer when it stops
+  // after a given number of scenes while pinging; PNM files hold one picture
+  // anyway, so its header is read without that limit.
+  if (!all && !(ping && format == PictureFormat::Pnm)) {
     info->scene = 0;
     info->number_scenes = 1;
   }

@@ -81,6 +81,7 @@ std::vector<std::uint8_t> Transformed(const std::vector<std::uint8_t>& plane, in
 }
 
 void Transform(Picture& picture, PixelTransform transform) {
+  if (transform == Unchanged) return;
   picture.Alpha = Transformed(picture.Alpha, picture.Width(), picture.Height(), transform);
   picture.Colour = Transformed(picture.Colour, transform);
 }
