@@ -1,5 +1,7 @@
 #include "batch/ui/tprogress_form.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTest>
@@ -84,6 +86,17 @@ TEST_F(TprogressFormTest, TheRightButtonDoesNotCancel) {
   EXPECT_FALSE(Progress.StopRequested);
   EXPECT_TRUE(Progress.isVisible());
   Progress.Finish();
+}
+
+TEST_F(TprogressFormTest, ClosingTheWindowByOtherMeansStopsTheLoopToo) {
+  Progress.Begin(&Owner, 3, "Loading...", true);
+  QCloseEvent close;
+  QSpontaneKeyEvent::setSpontaneous(&close);  // as the window system sends it
+  QApplication::instance()->notify(&Progress, &close);
+  EXPECT_TRUE(Progress.StopRequested);
+  EXPECT_FALSE(Progress.Advance(1));
+  Progress.Finish();
+  EXPECT_TRUE(Owner.isEnabled());
 }
 
 }  // namespace
