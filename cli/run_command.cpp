@@ -13,6 +13,7 @@
 #include "engine/layers/name_layer.h"
 #include "engine/layers/resize_layer.h"
 #include "engine/template/template_file.h"
+#include "platform/design_file.h"
 #include "platform/picture_io/file_bytes.h"
 #include "platform/picture_io/file_picture_source.h"
 #include "platform/picture_io/picture_error.h"
@@ -126,10 +127,11 @@ int Run(const RunOptions& options) {
     throw RunError("cannot read the design \"" + options.TemplatePath + "\": " + error.what());
   }
   FilePictureSource pictures;
-  std::vector<std::string> warnings;
-  const LayerList design = LoadDesign(templateBytes, AppDir(), pictures, &warnings);
+  OutputRenderHost checkingHost(pictures, {});
+  const LoadedDesign loaded = LoadDesign(templateBytes, RunnerLoadContext(AppDir()), checkingHost);
+  const LayerList& design = loaded.Layers;
   if (design.Empty()) throw RunError("the design has no layers: there is nothing to do to the photos");
-  for (const auto& warning : warnings) std::cerr << "warning: " << warning << "\n";
+  for (const auto& warning : loaded.Warnings) std::cerr << "warning: " << warning << "\n";
 
   BatchInput input;
   input.Photos = CollectPhotos(options.Inputs);

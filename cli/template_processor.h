@@ -9,15 +9,14 @@
 #include <vector>
 
 #include "batch/design_processor.h"
+#include "engine/template/template_file.h"
 #include "platform/picture_io/file_picture_source.h"
 
 namespace stampora {
 
-// Decodes a template for the runner: layers made on no picture, paths into
-// the shipped sample folders moved under appDir, and the pictures they name
-// read. Throws TemplateFileError. `warnings` receives what could not be read.
-LayerList LoadDesign(std::span<const std::uint8_t> templateBytes, const std::string& appDir, PictureSource& pictures,
-                     std::vector<std::string>* warnings = nullptr);
+// How the runner reads a template: layers made on no picture, and paths into
+// the shipped sample folders moved under appDir.
+TemplateLoadContext RunnerLoadContext(const std::string& appDir);
 
 class TemplateProcessor final : public PhotoProcessor {
  public:
