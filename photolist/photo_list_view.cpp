@@ -109,8 +109,11 @@ void PhotoListView::PaintRow(QPainter& painter, int row, int top) {
   painter.setBackgroundMode(Qt::OpaqueMode);
   painter.setBackground(fill);
   painter.setPen(selected ? Qt::white : Qt::black);
-  TextAt(painter, 82, top + 8, "File Name: ");
-  TextAt(painter, 132, top + 8, ShownInRow(entry.FileName));
+  const QString nameLabel = "File Name: ";
+  TextAt(painter, 82, top + 8, nameLabel);
+  // Fonts wider than the one the row was laid out for push the name on.
+  const int nameLeft = std::max(132, 82 + painter.fontMetrics().horizontalAdvance(nameLabel));
+  TextAt(painter, nameLeft, top + 8, ShownInRow(entry.FileName));
   painter.setPen(DimText);
   TextAt(painter, 182, top + 24, " Type: " + QString::fromStdString(entry.TypeText));
   TextAt(painter, 82, top + 24, "Size: " + QString::fromStdString(entry.SizeText));

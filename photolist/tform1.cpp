@@ -69,9 +69,8 @@ TVekButton* TForm1::AddPictureButton(const char* name, QPoint place, const QImag
   auto* button = new TVekButton(this);
   button->setObjectName(name);
   button->move(place);
-  button->SetPicture(strip);
   connect(button, &TVekButton::OnClick, this, std::move(command));
-  PictureButtons.push_back(button);
+  PictureButtons.emplace_back(button, strip);
   return button;
 }
 
@@ -223,7 +222,7 @@ void TForm1::PaintButtonFaces() {
   QImage background = Pictures.Background;
   for (const SpriteButton* button : SpriteButtons) button->PaintNormalFaceOn(background);
   image_main->SetPicture(background);
-  for (TVekButton* button : PictureButtons) button->SetPictureOver(button->Picture(), background);
+  for (const auto& [button, strip] : PictureButtons) button->SetPictureOver(strip, background);
 }
 
 // Dates and times keep the formats Stampora writes everywhere without any

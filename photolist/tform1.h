@@ -15,6 +15,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/exif_record.h"
@@ -168,7 +169,7 @@ class TForm1 : public QWidget {
   IniFile Settings;
   MainWindowPictures Pictures;
   std::vector<SpriteButton*> SpriteButtons;
-  std::vector<TVekButton*> PictureButtons;
+  std::vector<std::pair<TVekButton*, QImage>> PictureButtons;  // with their strips of see-through faces
 };
 
 }  // namespace stampora

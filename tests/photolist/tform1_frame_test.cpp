@@ -66,6 +66,10 @@ TEST_F(MainWindowFrameTest, TheWindowIsBorderlessWithRoundedCornersAndItsControl
   for (const auto& [control, place] : places)
     EXPECT_EQ(control->geometry(), place) << control->objectName().toStdString();
   EXPECT_EQ(Form->cw_button2->toolTip(), "Rotate CW");
+  // The picture buttons' faces lie over the window's background.
+  for (const TVekButton* button : {Form->sys_min, Form->sys_max, Form->VekButton2, Form->NEXT_IMAGE})
+    EXPECT_EQ(button->Face().pixelColor(0, 0), Form->image_main->Picture().pixelColor(button->pos()))
+        << button->objectName().toStdString();
   EXPECT_FALSE(Form->Image1->isVisibleTo(Form.get()));
 }
 
