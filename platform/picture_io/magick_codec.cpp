@@ -180,9 +180,7 @@ std::pair<std::size_t, std::size_t> ScreenOf(const Magick::Image& image, Picture
 
 int BitsPerPixelOf(const Magick::Image& image) {
   const std::size_t colours = image.constImage()->colors;
-  if (image.classType() == MagickCore::PseudoClass && colours > 0) {
-    return colours <= 2 ? 1 : colours <= 16 ? 4 : 8;
-  }
+  if (image.classType() == MagickCore::PseudoClass && colours > 0) return colours <= 2 ? 1 : colours <= 16 ? 4 : 8;
   if (image.matte()) return 32;
   if (image.colorSpace() == MagickCore::GRAYColorspace) return image.depth() == 1 ? 1 : 8;
   return 24;

@@ -32,12 +32,16 @@ int PaletteSizeFor(ColourDepth depth) {
   }
 }
 
-// The picture in a palette of the depth's size; with a transparent colour one
-// entry is kept free for it, so the file does not grow a bit deeper.
+// The picture in a palette of the depth's size. With a transparent colour an
+// adaptive palette keeps one entry free for it, so the file stays as deep as
+// asked; black and white then needs a third entry and a second bit.
 IndexedPicture Reduced(const Surface& picture, ColourDepth depth, std::optional<Colour> transparent) {
-  IndexedPicture reduced = depth == ColourDepth::BlackWhite           ? BlackWhiteNearest(picture)
-                           : depth == ColourDepth::BlackWhiteDithered ? BlackWhiteStucki(picture)
-                                                                      : MagickQuantize(picture, PaletteSizeFor(depth) - (transparent ? 1 : 0), true);
+  IndexedPicture reduced;
+  switch (depth) {
+    case ColourDepth::BlackWhite: reduced = BlackWhiteNearest(picture); break;
+    case ColourDepth::BlackWhiteDithered: reduced = BlackWhiteStucki(picture); break;
+    default: reduced = MagickQuantize(picture, PaletteSizeFor(depth) - (transparent ? 1 : 0), true); break;
+  }
   if (transparent) MarkTransparent(reduced, picture, *transparent);
   return reduced;
 }
