@@ -31,6 +31,6 @@ int main(int argc, char** argv) {
 
   QApplication::setApplicationName("Stampora");
   QApplication::setApplicationDisplayName("Stampora");
-  stampora::Program program(application, stampora::ProgramFolders::ForThisProgram());
+  stampora::Program program(application, stampora::ProgramFolders::ForThisProgram(), arguments, instance);
   return program.Run();
 }

@@ -5,7 +5,10 @@
 
 #include "batch/ui/tprogress_form.h"
 #include "batch/ui/tsure_form.h"
+#include "photolist/tform1.h"
+#include "photolist/tform8.h"
 #include "platform/ini/ini_file.h"
+#include "platform/instance/single_instance.h"
 #include "shell/skin/skin_style.h"
 #include "shell/tabout_form.h"
 #include "shell/tlogo_flash.h"
@@ -19,11 +22,14 @@ void ReportSettingsProblem(const QString& message) { QMessageBox::warning(nullpt
 
 }  // namespace
 
-Program::Program(QApplication& application, const ProgramFolders& folders)
+Program::Program(QApplication& application, const ProgramFolders& folders, const QStringList& arguments,
+                 SingleInstance& instance)
     : Application(application),
       Folders(folders),
       Skin(skin::Skin::Draw()),
-      Addresses(ProductAddresses::Read(IniFile(folders.SettingsFile()))) {}
+      Addresses(ProductAddresses::Read(IniFile(folders.SettingsFile()))),
+      Arguments(arguments),
+      Instance(instance) {}
 
 Program::~Program() = default;
 
@@ -31,8 +37,8 @@ int Program::Run() {
   ApplySkin();
   CreateWindows();
   ShowSplash();
-  // No main window yet: the program ends with the splash.
-  return 0;
+  MainForm->show();
+  return Application.exec();
 }
 
 void Program::ApplySkin() {
@@ -40,9 +46,18 @@ void Program::ApplySkin() {
   Application.setFont(skin::SkinFont(12));
 }
 
-// Every window once, in the program's order; the windows of the photo list,
-// the editor and the batch run come before these as they arrive.
+// Every window once, in the program's order; the output settings, gallery,
+// text settings and editor windows take their places as they arrive.
 void Program::CreateWindows() {
+  const skin::MainWindowArt& art = Skin.MainWindow;
+  MainForm = std::make_unique<TForm1>(MainWindowPictures{art.Background, art.MainButton1, art.MainButton4,
+                                                         art.MainButton5, art.SysMin, art.SysMax, art.Update,
+                                                         art.NextImage, art.SortTrue, art.SortFalse},
+                                      Folders, Arguments);
+  Instance.SetPathHandler([this](const QString& path) { MainForm->ActivatePathMessage(path); });
+  ExifForm = std::make_unique<TForm8>(ExifFormPictures{Skin.Exif.Background, Skin.Exif.CloseButton,
+                                                       Skin.Editor.MainButton3},
+                                      [this] { return MainForm->CurrentExifRecord(); });
   ProgressForm = std::make_unique<Tprogress_form>(
       ProgressFormPictures{Skin.ProgressForm.Background, Skin.Editor.MainButton3});
   SetupForm = std::make_unique<TSetup>(
@@ -53,6 +68,26 @@ void Program::CreateWindows() {
   Splash = std::make_unique<Tlogo_flash>(Skin.Splash);
   SureForm = std::make_unique<Tsure_Form>(
       SureFormPictures{Skin.SureForm.Background, Skin.SureForm.CloseButton, Skin.Editor.MainButton3});
+  LinkMainWindow();
+}
+
+void Program::LinkMainWindow() {
+  MainWindowLinks links;
+  links.Ask = [this](const QWidget* owner, Confirm mode, const QString& text) {
+    return SureForm->Ask(owner, mode, text);
+  };
+  links.Progress = ProgressForm.get();
+  links.ShowExifDialog = [this] { ExifForm->exec(); };
+  links.ShowSettings = [this] { SetupForm->exec(); };
+  links.ShowAbout = [this] {
+    CentreOnScreen(*AboutForm);
+    AboutForm->exec();
+  };
+  links.HomePage = Addresses.HomePage;
+  links.SupportPage = Addresses.SupportPage;
+  links.UpdatePage = Addresses.UpdatePage;
+  links.SupportMail = Addresses.SupportMail();
+  MainForm->Link(std::move(links));
 }
 
 // Modal, centred on the screen, and gone once it has faded out.

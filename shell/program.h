@@ -1,15 +1,12 @@
 #pragma once
 // The program as a whole: draws the skin, creates every window once in the
-// program's order, shows the splash, then runs the main window.
-//
-// The main window (TForm1) is not built yet, so after the splash the program
-// ends. When it is, it is created first in CreateWindows, receives the paths
-// that later starts hand over (SingleInstance::SetPathHandler on the instance
-// that main holds), and Run shows it after the splash and runs the event loop
-// until it closes. The output settings, gallery, EXIF, text settings and
-// editor windows take their places in the program's order as they arrive.
+// program's order, shows the splash, then runs the main window until it
+// closes. The main window receives the paths that later starts hand over.
+// The output settings, gallery, text settings and editor windows take their
+// places in the program's order as they arrive.
 
 #include <QApplication>
+#include <QStringList>
 
 #include <memory>
 
@@ -19,7 +16,10 @@
 
 namespace stampora {
 
+class SingleInstance;
 class Tabout_form;
+class TForm1;
+class TForm8;
 class Tlogo_flash;
 class Tprogress_form;
 class TSetup;
@@ -27,7 +27,10 @@ class Tsure_Form;
 
 class Program {
  public:
-  Program(QApplication& application, const ProgramFolders& folders);
+  // arguments: the command line after the program's name; instance: this
+  // start's claim, which takes the hand-overs.
+  Program(QApplication& application, const ProgramFolders& folders, const QStringList& arguments,
+          SingleInstance& instance);
   ~Program();
 
   // Returns the program's exit code.
@@ -36,12 +39,17 @@ class Program {
  private:
   void ApplySkin();
   void CreateWindows();
+  void LinkMainWindow();
   void ShowSplash();
 
   QApplication& Application;
   ProgramFolders Folders;
   skin::Skin Skin;
   ProductAddresses Addresses;
+  QStringList Arguments;
+  SingleInstance& Instance;
+  std::unique_ptr<TForm1> MainForm;
+  std::unique_ptr<TForm8> ExifForm;
   std::unique_ptr<Tprogress_form> ProgressForm;
   std::unique_ptr<TSetup> SetupForm;
   std::unique_ptr<Tabout_form> AboutForm;

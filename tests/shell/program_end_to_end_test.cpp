@@ -95,7 +95,8 @@ TEST_F(ProgramEndToEndTest, TheFirstStartTakesHandOversUntilItEnds) {
   WaitForTheProgramToClaim();
   EXPECT_FALSE(SingleInstance(InstanceName()).Claim());
   EXPECT_TRUE(SingleInstance(InstanceName()).HandOver(Photos.filePath("a.jpg"), 10000));
-  EXPECT_EQ(ExitCode(*program), 0);  // the splash has faded out; there is no main window yet
+  program->terminate();  // the main window runs until it is closed
+  program->waitForFinished();
   EXPECT_TRUE(SingleInstance(InstanceName()).Claim());
 }
 
