@@ -157,15 +157,17 @@ void BM_WritePicture(benchmark::State& state) {
 }
 BENCHMARK(BM_WritePicture)->ArgName("rgb")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same without the file: the encoder alone.
+// The same without the file: the encoder alone, and with the EXIF block a
+// batch run adds (three tags and a 160-pixel thumbnail).
 void BM_EncodePicture(benchmark::State& state) {
   const Picture photo = ReadPicture(PhotoPath());
   WriteOptions options;
   options.JpegQuality = Quality;
+  if (state.range(0) != 0) options.Exif = {"", "Vek", "Zumo Photo Studio", "Zumo WaterMark"};
   for (auto _ : state) benchmark::DoNotOptimize(EncodePicture(photo.Colour, options));
   Megapixels(state);
 }
-BENCHMARK(BM_EncodePicture)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EncodePicture)->ArgName("exif")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace stampora
