@@ -62,13 +62,14 @@ std::optional<TMyExif> TForm1::CurrentExifRecord() const {
 
 // Every selected photo in selection order; a photo that cannot be read is
 // passed over (the preview says so), a write that fails ends the command
-// there. The entries are read again afterwards in any case.
+// there. The entries are read again afterwards in any case. The window stays
+// usable meanwhile, so the selection may shrink between two photos.
 void TForm1::TurnSelected(TurnCommand command) {
   if (Selection.Empty()) return;
   Tprogress_form& progress = *Links.Progress;
   progress.Begin(this, Selection.Size(), "Current Progress :", false);
   for (int position = 0; position < Selection.Size(); ++position) {
-    if (!progress.Advance(position + 1) || !TurnPhoto(position, command)) break;
+    if (!progress.Advance(position + 1) || position >= Selection.Size() || !TurnPhoto(position, command)) break;
   }
   RefreshSelectedEntries();
 }

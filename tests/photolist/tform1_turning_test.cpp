@@ -1,6 +1,7 @@
 // Rotate and flip on the selected photos, written back over their files.
 
 #include <QFile>
+#include <QProgressBar>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -210,6 +211,20 @@ TEST_F(MainWindowTurningTest, AVanishedPhotoGivesTheOpenErrorAndTheOthersAreTurn
   EXPECT_FALSE(std::filesystem::exists(gone));
   EXPECT_EQ(ReadPictureHeader(kept).Width, 6);
   EXPECT_EQ(Form->Photos[0].SizeText, "10 x 6");  // its entry stays as it was
+}
+
+// The window stays usable while photos are turned.
+TEST_F(MainWindowTurningTest, ASelectionThatShrinksWhileTurningEndsTheCommand) {
+  for (const char* name : {"a.png", "b.png", "c.png"}) Folder.Write(name, 10, 6);
+  AddAndSelectAll({"a.png", "b.png", "c.png"});
+  QObject::connect(Progress.Gauge1, &QProgressBar::valueChanged, [this](int value) {
+    if (value == 2) Click(Form->pre_button);  // selects one photo alone
+  });
+  Turn(Form->cw_button2);
+  EXPECT_EQ(ReadPictureHeader(Folder.Path("a.png")).Width, 6);
+  EXPECT_EQ(ReadPictureHeader(Folder.Path("b.png")).Width, 10);
+  EXPECT_EQ(ReadPictureHeader(Folder.Path("c.png")).Width, 10);
+  EXPECT_FALSE(Progress.isVisible());
 }
 
 TEST_F(MainWindowTurningTest, NothingSelectedNothingTurned) {
