@@ -162,7 +162,7 @@ class TForm1 : public QWidget {
   // tform1_preview.cpp
   bool LoadPreview(const std::string& path);
   void RecordColourDepth(int bitsPerPixel);
-  bool TurnPhoto(int position, TurnCommand command);
+  std::optional<QString> TurnPhoto(int position, TurnCommand command);
   void PreviewDoubleClicked();
 
   MainWindowLinks Links;

@@ -62,21 +62,27 @@ std::optional<TMyExif> TForm1::CurrentExifRecord() const {
 
 // Every selected photo in selection order; a photo that cannot be read is
 // passed over (the preview says so), a write that fails ends the command
-// there. The entries are read again afterwards in any case. The window stays
-// usable meanwhile, so the selection may shrink between two photos.
+// there and is reported once the progress window is out of the way. The
+// entries are read again afterwards in any case. The window stays usable
+// meanwhile, so the selection may shrink between two photos.
 void TForm1::TurnSelected(TurnCommand command) {
   if (Selection.Empty()) return;
   Tprogress_form& progress = *Links.Progress;
   progress.Begin(this, Selection.Size(), "Current Progress :", false);
   for (int position = 0; position < Selection.Size(); ++position) {
-    if (!progress.Advance(position + 1) || position >= Selection.Size() || !TurnPhoto(position, command)) break;
+    if (!progress.Advance(position + 1) || position >= Selection.Size()) break;
+    if (const std::optional<QString> failure = TurnPhoto(position, command)) {
+      progress.Finish();
+      Tell(*failure);
+      break;
+    }
   }
   RefreshSelectedEntries();
 }
 
-// False when the photo could not be written.
-bool TForm1::TurnPhoto(int position, TurnCommand command) {
-  if (!ShowPreview(position)) return true;
+// Why the photo could not be written, if it could not.
+std::optional<QString> TForm1::TurnPhoto(int position, TurnCommand command) {
+  if (!ShowPreview(position)) return std::nullopt;
   const std::string path = Photos[Selection.At(position)].FilePath;
   try {
     if (IsGif(path)) {
@@ -88,10 +94,9 @@ bool TForm1::TurnPhoto(int position, TurnCommand command) {
       WritePhotoBack(path, turned);
       Image1->ShowPicture(std::move(turned));
     }
-    return true;
+    return std::nullopt;
   } catch (const std::exception& error) {
-    Tell(QString::fromStdString(error.what()));
-    return false;
+    return QString::fromStdString(error.what());
   }
 }
 

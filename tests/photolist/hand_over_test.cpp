@@ -1,12 +1,12 @@
 // A later start of the real program hands its photo to a main window in
 // this process, which holds the first start's claim.
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include <unistd.h>
 
 #include "photolist/photo_preview.h"
 #include "platform/instance/single_instance.h"

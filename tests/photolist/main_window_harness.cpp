@@ -21,6 +21,7 @@ void MainWindowHarness::Restart(const QStringList& arguments) {
     EXPECT_EQ(owner, Form.get());
     EXPECT_EQ(mode, Confirm::OkOnly);
     Messages.push_back(text);
+    ProgressShownWithMessage = ProgressShownWithMessage || Progress.isVisible();
     return ConfirmAnswer{true, false, false};
   };
   links.Progress = &Progress;

@@ -37,6 +37,7 @@ class MainWindowHarness : public testing::Test {
   std::unique_ptr<TForm1> Form;
 
   std::vector<QString> Messages;
+  bool ProgressShownWithMessage = false;  // the progress window was up when a message came
   std::optional<QString> ChosenFolder;
   std::vector<QString> Preselected;
   QStringList ChosenFiles;

@@ -184,6 +184,7 @@ TEST_F(MainWindowTurningTest, AReadOnlyPhotoIsReportedAndLeftAsItWas) {
 
   ASSERT_EQ(Messages.size(), 1u);
   EXPECT_TRUE(Messages[0].contains("locked.png")) << Messages[0].toStdString();
+  EXPECT_FALSE(ProgressShownWithMessage);
   EXPECT_EQ(Bytes(locked), before);
   EXPECT_EQ(ReadPictureHeader(free).Width, 12);  // the command ended at the failed photo
   EXPECT_EQ(Form->Photos.PhotoCount(), 2);
