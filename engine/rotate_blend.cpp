@@ -11,6 +11,14 @@ namespace stampora {
 
 namespace {
 
+// Rounds halves to the even neighbour, as lrint does in the default rounding
+// mode, in plain arithmetic the compiler can vectorise: adding 1.5 × 2^52
+// leaves no bits for a fraction. Good for |value| below 2^51.
+inline double RoundHalfEven(double value) {
+  constexpr double Shift = 6755399441055744.0;
+  return (value + Shift) - Shift;
+}
+
 // The inverse mapping from a picture pixel to watermark coordinates. The
 // products of each column and row are computed once; every pixel then costs
 // one subtraction and one addition, with the same results as computing
@@ -69,7 +77,7 @@ class InverseMapping {
   std::vector<double> txCos, txSin, tySin, tyCos;
 };
 
-std::uint8_t ToByte(double value) { return static_cast<std::uint8_t>(Clamp(static_cast<int>(std::lrint(value)), 0, 255)); }
+std::uint8_t ToByte(double value) { return static_cast<std::uint8_t>(Clamp(static_cast<int>(RoundHalfEven(value)), 0, 255)); }
 
 // One bilinear sample of three channels at fractions (fx, fy) between the
 // corners a (x0, y0), b (x1, y0), c (x0, y1), d (x1, y1); negative fractions
@@ -108,6 +116,8 @@ bool IsBlack(const std::uint8_t* p) { return (p[0] | p[1] | p[2]) == 0; }
 
 // The loops keep every table in a local pointer: stores through the picture's
 // bytes may alias anything, and would otherwise reload each table per pixel.
+// Each row is mapped in one pass over plain arrays, which the compiler turns
+// into vector code; the second pass looks the pixels up and blends them.
 void RotateBlendNearest(const WatermarkView& watermark, Surface& picture, bool tiled, int angle, int opacity, int y,
                         int x) {
   const MaskWeights weights(opacity);
@@ -116,12 +126,19 @@ void RotateBlendNearest(const WatermarkView& watermark, Surface& picture, bool t
   const double* const txCos = map.txCos.data();
   const double* const txSin = map.txSin.data();
   const int width = watermark.Width(), height = watermark.Height(), columns = map.endColumn - map.firstColumn;
+  std::vector<int> sxRow(columns), syRow(columns);
+  int* const sxs = sxRow.data();
+  int* const sys = syRow.data();
   for (int row = map.firstRow; row < map.endRow; ++row) {
-    std::uint8_t* const target = picture.Row(row) + map.firstColumn * 3;
     const double tySin = map.tySin[row - map.firstRow], tyCos = map.tyCos[row - map.firstRow];
+    const int shiftX = map.shiftX, shiftY = map.shiftY;
     for (int i = 0; i < columns; ++i) {
-      const long sx = (std::lrint(txCos[i] - tySin) - 1) / 2 + map.shiftX;
-      const long sy = (std::lrint(txSin[i] + tyCos) - 1) / 2 + map.shiftY;
+      sxs[i] = (static_cast<int>(RoundHalfEven(txCos[i] - tySin)) - 1) / 2 + shiftX;
+      sys[i] = (static_cast<int>(RoundHalfEven(txSin[i] + tyCos)) - 1) / 2 + shiftY;
+    }
+    std::uint8_t* const target = picture.Row(row) + map.firstColumn * 3;
+    for (int i = 0; i < columns; ++i) {
+      const int sx = sxs[i], sy = sys[i];
       if (sx < 0 || sx >= width || sy < 0 || sy >= height) continue;
       const std::uint8_t* mask = watermark.MaskAt(sx, sy);
       if (IsBlack(mask)) continue;
@@ -138,25 +155,38 @@ void RotateBlendBilinear(const WatermarkView& watermark, Surface& picture, bool 
   const double* const txCos = map.txCos.data();
   const double* const txSin = map.txSin.data();
   const int width = watermark.Width(), height = watermark.Height(), columns = map.endColumn - map.firstColumn;
+  std::vector<int> x0Row(columns), y0Row(columns);
+  std::vector<double> fxRow(columns), fyRow(columns);
+  int* const x0s = x0Row.data();
+  int* const y0s = y0Row.data();
+  double* const fxs = fxRow.data();
+  double* const fys = fyRow.data();
   for (int row = map.firstRow; row < map.endRow; ++row) {
-    std::uint8_t* const target = picture.Row(row) + map.firstColumn * 3;
     const double tySin = map.tySin[row - map.firstRow], tyCos = map.tyCos[row - map.firstRow];
+    const double shiftX = map.shiftX, shiftY = map.shiftY;
     for (int i = 0; i < columns; ++i) {
-      const double sx = (txCos[i] - tySin - 1) / 2 + map.shiftX;
-      const double sy = (txSin[i] + tyCos - 1) / 2 + map.shiftY;
-      const long x0 = std::lrint(sx), y0 = std::lrint(sy);
+      const double sx = (txCos[i] - tySin - 1) / 2 + shiftX;
+      const double sy = (txSin[i] + tyCos - 1) / 2 + shiftY;
+      const double x0 = RoundHalfEven(sx), y0 = RoundHalfEven(sy);
+      x0s[i] = static_cast<int>(x0);
+      y0s[i] = static_cast<int>(y0);
+      fxs[i] = sx - x0;
+      fys[i] = sy - y0;
+    }
+    std::uint8_t* const target = picture.Row(row) + map.firstColumn * 3;
+    for (int i = 0; i < columns; ++i) {
+      const int x0 = x0s[i], y0 = y0s[i];
       if (x0 < 0 || x0 >= width || y0 < 0 || y0 >= height) continue;
-      const int x1 = std::min<int>(x0 + 1, width - 1), y1 = std::min<int>(y0 + 1, height - 1);
+      const int x1 = std::min(x0 + 1, width - 1), y1 = std::min(y0 + 1, height - 1);
       const std::uint8_t *ma = watermark.MaskAt(x0, y0), *mb = watermark.MaskAt(x1, y0);
       const std::uint8_t *mc = watermark.MaskAt(x0, y1), *md = watermark.MaskAt(x1, y1);
       // Interpolating four black mask pixels gives no weight: nothing to draw.
       if (IsBlack(ma) && IsBlack(mb) && IsBlack(mc) && IsBlack(md)) continue;
-      const double fx = sx - x0, fy = sy - y0;
       std::uint8_t mask[3], colour[3];
-      Sample(ma, mb, mc, md, fx, fy, mask);
+      Sample(ma, mb, mc, md, fxs[i], fys[i], mask);
       if (weights[mask[0]] == 0 && weights[mask[1]] == 0 && weights[mask[2]] == 0) continue;
       Sample(watermark.ColourAt(x0, y0), watermark.ColourAt(x1, y0), watermark.ColourAt(x0, y1),
-             watermark.ColourAt(x1, y1), fx, fy, colour);
+             watermark.ColourAt(x1, y1), fxs[i], fys[i], colour);
       BlendPixel(target + i * 3, colour, mask, weights);
     }
   }
