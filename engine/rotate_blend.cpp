@@ -112,31 +112,30 @@ void Sample(const std::uint8_t* a, const std::uint8_t* b, const std::uint8_t* c,
 
 bool IsBlack(const std::uint8_t* p) { return (p[0] | p[1] | p[2]) == 0; }
 
-}  // namespace
-
-// The loops keep every table in a local pointer: stores through the picture's
-// bytes may alias anything, and would otherwise reload each table per pixel.
 // Each row is mapped in one pass over plain arrays, which the compiler turns
-// into vector code; the second pass looks the pixels up and blends them.
-void RotateBlendNearest(const WatermarkView& watermark, Surface& picture, bool tiled, int angle, int opacity, int y,
-                        int x) {
-  const MaskWeights weights(opacity);
-  if (weights.Invisible() || watermark.Empty() || picture.Empty()) return;
-  const InverseMapping map(watermark, picture, tiled, angle, y, x);
-  const double* const txCos = map.txCos.data();
-  const double* const txSin = map.txSin.data();
-  const int width = watermark.Width(), height = watermark.Height(), columns = map.endColumn - map.firstColumn;
-  std::vector<int> sxRow(columns), syRow(columns);
-  int* const sxs = sxRow.data();
-  int* const sys = syRow.data();
-  for (int row = map.firstRow; row < map.endRow; ++row) {
-    const double tySin = map.tySin[row - map.firstRow], tyCos = map.tyCos[row - map.firstRow];
-    const int shiftX = map.shiftX, shiftY = map.shiftY;
+// into vector code; a second pass looks the pixels up and blends them. The
+// passes keep every table in a local pointer: stores through the picture's
+// bytes may alias anything, and would otherwise reload each table per pixel.
+class NearestSampling {
+ public:
+  explicit NearestSampling(int columns) : sx_(columns), sy_(columns) {}
+
+  void Map(const InverseMapping& map, double tySin, double tyCos) {
+    const double* const txCos = map.txCos.data();
+    const double* const txSin = map.txSin.data();
+    int* const sxs = sx_.data();
+    int* const sys = sy_.data();
+    const int shiftX = map.shiftX, shiftY = map.shiftY, columns = static_cast<int>(sx_.size());
     for (int i = 0; i < columns; ++i) {
       sxs[i] = (static_cast<int>(RoundHalfEven(txCos[i] - tySin)) - 1) / 2 + shiftX;
       sys[i] = (static_cast<int>(RoundHalfEven(txSin[i] + tyCos)) - 1) / 2 + shiftY;
     }
-    std::uint8_t* const target = picture.Row(row) + map.firstColumn * 3;
+  }
+
+  void Blend(const WatermarkView& watermark, const MaskWeights& weights, std::uint8_t* target) const {
+    const int width = watermark.Width(), height = watermark.Height(), columns = static_cast<int>(sx_.size());
+    const int* const sxs = sx_.data();
+    const int* const sys = sy_.data();
     for (int i = 0; i < columns; ++i) {
       const int sx = sxs[i], sy = sys[i];
       if (sx < 0 || sx >= width || sy < 0 || sy >= height) continue;
@@ -145,25 +144,24 @@ void RotateBlendNearest(const WatermarkView& watermark, Surface& picture, bool t
       BlendPixel(target + i * 3, watermark.ColourAt(sx, sy), mask, weights);
     }
   }
-}
 
-void RotateBlendBilinear(const WatermarkView& watermark, Surface& picture, bool tiled, int angle, int opacity, int y,
-                         int x) {
-  const MaskWeights weights(opacity);
-  if (weights.Invisible() || watermark.Empty() || picture.Empty()) return;
-  const InverseMapping map(watermark, picture, tiled, angle, y, x);
-  const double* const txCos = map.txCos.data();
-  const double* const txSin = map.txSin.data();
-  const int width = watermark.Width(), height = watermark.Height(), columns = map.endColumn - map.firstColumn;
-  std::vector<int> x0Row(columns), y0Row(columns);
-  std::vector<double> fxRow(columns), fyRow(columns);
-  int* const x0s = x0Row.data();
-  int* const y0s = y0Row.data();
-  double* const fxs = fxRow.data();
-  double* const fys = fyRow.data();
-  for (int row = map.firstRow; row < map.endRow; ++row) {
-    const double tySin = map.tySin[row - map.firstRow], tyCos = map.tyCos[row - map.firstRow];
+ private:
+  std::vector<int> sx_, sy_;
+};
+
+class BilinearSampling {
+ public:
+  explicit BilinearSampling(int columns) : x0_(columns), y0_(columns), fx_(columns), fy_(columns) {}
+
+  void Map(const InverseMapping& map, double tySin, double tyCos) {
+    const double* const txCos = map.txCos.data();
+    const double* const txSin = map.txSin.data();
+    int* const x0s = x0_.data();
+    int* const y0s = y0_.data();
+    double* const fxs = fx_.data();
+    double* const fys = fy_.data();
     const double shiftX = map.shiftX, shiftY = map.shiftY;
+    const int columns = static_cast<int>(x0_.size());
     for (int i = 0; i < columns; ++i) {
       const double sx = (txCos[i] - tySin - 1) / 2 + shiftX;
       const double sy = (txSin[i] + tyCos - 1) / 2 + shiftY;
@@ -173,7 +171,14 @@ void RotateBlendBilinear(const WatermarkView& watermark, Surface& picture, bool 
       fxs[i] = sx - x0;
       fys[i] = sy - y0;
     }
-    std::uint8_t* const target = picture.Row(row) + map.firstColumn * 3;
+  }
+
+  void Blend(const WatermarkView& watermark, const MaskWeights& weights, std::uint8_t* target) const {
+    const int width = watermark.Width(), height = watermark.Height(), columns = static_cast<int>(x0_.size());
+    const int* const x0s = x0_.data();
+    const int* const y0s = y0_.data();
+    const double* const fxs = fx_.data();
+    const double* const fys = fy_.data();
     for (int i = 0; i < columns; ++i) {
       const int x0 = x0s[i], y0 = y0s[i];
       if (x0 < 0 || x0 >= width || y0 < 0 || y0 >= height) continue;
@@ -190,6 +195,34 @@ void RotateBlendBilinear(const WatermarkView& watermark, Surface& picture, bool 
       BlendPixel(target + i * 3, colour, mask, weights);
     }
   }
+
+ private:
+  std::vector<int> x0_, y0_;
+  std::vector<double> fx_, fy_;
+};
+
+template <class Sampling>
+void TurnAndBlend(const WatermarkView& watermark, Surface& picture, bool tiled, int angle, int opacity, int y, int x) {
+  const MaskWeights weights(opacity);
+  if (weights.Invisible() || watermark.Empty() || picture.Empty()) return;
+  const InverseMapping map(watermark, picture, tiled, angle, y, x);
+  Sampling sampling(map.endColumn - map.firstColumn);
+  for (int row = map.firstRow; row < map.endRow; ++row) {
+    sampling.Map(map, map.tySin[row - map.firstRow], map.tyCos[row - map.firstRow]);
+    sampling.Blend(watermark, weights, picture.Row(row) + map.firstColumn * 3);
+  }
+}
+
+}  // namespace
+
+void RotateBlendNearest(const WatermarkView& watermark, Surface& picture, bool tiled, int angle, int opacity, int y,
+                        int x) {
+  TurnAndBlend<NearestSampling>(watermark, picture, tiled, angle, opacity, y, x);
+}
+
+void RotateBlendBilinear(const WatermarkView& watermark, Surface& picture, bool tiled, int angle, int opacity, int y,
+                         int x) {
+  TurnAndBlend<BilinearSampling>(watermark, picture, tiled, angle, opacity, y, x);
 }
 
 void BlendViewThroughMask(const WatermarkView& watermark, Surface& picture, int opacity, int y, int x) {
