@@ -214,7 +214,7 @@ TEST(RenderCompositionTest, ThePendingResizeFollowsTheFilterText) {
   LayerList layers;
   Surface composite;
   for (const char* filter : {"Smooth", "Sharpen", "Sawtooth", "anything"}) {
-    host.ResizeFilter = filter;
+    host.ResizeFilterText = filter;
     RenderComposition(Filled(100, 80, White), layers, host, composite);
     EXPECT_EQ(composite.Width(), 40) << filter;
     EXPECT_EQ(composite.Height(), 30) << filter;

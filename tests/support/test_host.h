@@ -34,7 +34,7 @@ class TestHost : public CompositionHost {
   std::optional<PendingText> Text;
   std::optional<PendingImage> Image;
   std::optional<PendingFrame> Frame;
-  std::optional<std::string> ResizeFilter;
+  std::optional<std::string> ResizeFilterText;
   std::optional<PendingCrop> Crop;
   std::vector<CropRectangle> CropRectangles;
 
@@ -64,7 +64,7 @@ class TestHost : public CompositionHost {
   std::optional<PendingText> PendingTextWatermark() override { return Text; }
   std::optional<PendingImage> PendingImageWatermark() override { return Image; }
   std::optional<PendingFrame> PendingFrameWatermark() override { return Frame; }
-  std::optional<std::string> PendingResizeFilter() override { return ResizeFilter; }
+  std::optional<std::string> PendingResizeFilter() override { return ResizeFilterText; }
   std::optional<PendingCrop> PendingCropSelection() override { return Crop; }
   void ShowCropRectangle(const CropRectangle& rectangle) override { CropRectangles.push_back(rectangle); }
 };
