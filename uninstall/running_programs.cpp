@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 namespace stampora::uninstall {
 namespace {
 
@@ -21,9 +23,13 @@ QString ProcessName(const QString& processFolder) {
   return comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll()).trimmed() : QString();
 }
 
+// Only another user's process hides its executable; one of our own without
+// one is starting or ending (or a kernel thread), and its name proves nothing.
 bool RunsStampora(const QString& processFolder, const QString& programFolder) {
   const QString executable = WithoutDeletedMark(QFile::symLinkTarget(processFolder + "/exe"));
-  if (executable.isEmpty()) return StamporaPrograms.contains(ProcessName(processFolder));
+  if (executable.isEmpty()) {
+    return QFileInfo(processFolder).ownerId() != ::getuid() && StamporaPrograms.contains(ProcessName(processFolder));
+  }
   const QFileInfo info(executable);
   return StamporaPrograms.contains(info.fileName()) && info.absolutePath() == programFolder;
 }
