@@ -34,9 +34,11 @@ Surface DesignProcessor::Render(const Surface& picture) {
 std::vector<std::string> DesignProcessor::Process(int index, const std::string& outputPath) {
   host_.TakeWarnings();  // nothing carried over from a photo that failed
   const std::string& source = photos_.at(index);
-  const Picture photo = ReadPhoto(source);
+  Picture photo = ReadPhoto(source);
   host_.SetPhoto(photoFacts_ != nullptr ? photoFacts_->at(index) : ReadPhotoFacts(source, photo.Width(), photo.Height()));
-  const Surface composite = Render(photo.Colour);
+  // The writer needs the photo's facts, not its pixels: the render takes them over.
+  Surface composite;
+  RenderComposition(std::move(photo.Colour), design_, host_, composite);
   const OutputJob job{source, outputPath, LowerCaseExtensionOf(source), LowerCaseExtensionOf(outputPath)};
   WriteOutputPicture(composite, job, settings_, photo, host_.CurrentPhoto().Exif,
                      [this](const Surface& frame) { return Render(frame); });

@@ -97,14 +97,25 @@ class Renderer {
   const CompositionState state_;
 };
 
+void RenderOnto(Surface& composite, LayerList& layers, CompositionHost& host) {
+  Renderer renderer(layers, host, composite);
+  renderer.ApplyLayers();
+  renderer.ApplyPending();
+}
+
 }  // namespace
 
 bool RenderComposition(const Surface& workingPicture, LayerList& layers, CompositionHost& host, Surface& composite) {
   if (host.State().LoadGuard || workingPicture.Empty()) return false;
   composite = workingPicture;
-  Renderer renderer(layers, host, composite);
-  renderer.ApplyLayers();
-  renderer.ApplyPending();
+  RenderOnto(composite, layers, host);
+  return true;
+}
+
+bool RenderComposition(Surface&& workingPicture, LayerList& layers, CompositionHost& host, Surface& composite) {
+  if (host.State().LoadGuard || workingPicture.Empty()) return false;
+  composite = std::move(workingPicture);
+  RenderOnto(composite, layers, host);
   return true;
 }
 

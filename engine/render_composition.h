@@ -12,6 +12,10 @@ namespace stampora {
 // working picture is empty.
 bool RenderComposition(const Surface& workingPicture, LayerList& layers, CompositionHost& host, Surface& composite);
 
+// The same, taking the working picture over instead of copying it: for a batch
+// run, which needs the photo no more once it is rendered.
+bool RenderComposition(Surface&& workingPicture, LayerList& layers, CompositionHost& host, Surface& composite);
+
 // The pending crop in working pixels for a picture of width × height.
 CropRectangle PendingCropRectangle(const PendingCrop& crop, int width, int height, double scaleX, double scaleY);
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <string>
+#include <vector>
 
 namespace stampora {
 
@@ -22,7 +24,20 @@ Surface::Surface(int width, int height) {
   width_ = width;
   height_ = height;
   stride_ = StrideFor(width);
-  bits_.assign(static_cast<std::size_t>(stride_) * height, 0);
+  bits_.reset(static_cast<std::uint8_t*>(std::calloc(Bytes(), 1)));
+  if (!bits_) throw std::bad_alloc();
+}
+
+Surface::Surface(const Surface& other) : width_(other.width_), height_(other.height_), stride_(other.stride_) {
+  if (other.bits_ == nullptr) return;
+  bits_.reset(static_cast<std::uint8_t*>(std::malloc(Bytes())));
+  if (!bits_) throw std::bad_alloc();
+  std::memcpy(bits_.get(), other.bits_.get(), Bytes());
+}
+
+Surface& Surface::operator=(const Surface& other) {
+  if (this != &other) *this = Surface(other);
+  return *this;
 }
 
 Colour Surface::PixelAt(int x, int y) const {

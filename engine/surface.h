@@ -4,8 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
-#include <vector>
 
 #include "engine/basic_types.h"
 
@@ -27,6 +28,10 @@ class Surface {
   Surface() = default;
   // A black picture; negative sizes give an empty one.
   Surface(int width, int height);
+  Surface(const Surface& other);
+  Surface& operator=(const Surface& other);
+  Surface(Surface&&) noexcept = default;
+  Surface& operator=(Surface&&) noexcept = default;
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -34,10 +39,10 @@ class Surface {
   // Bytes from one row start to the next: width × 3 plus (width mod 4) padding.
   int Stride() const { return stride_; }
 
-  std::uint8_t* Row(int y) { return bits_.data() + static_cast<std::size_t>(y) * stride_; }
-  const std::uint8_t* Row(int y) const { return bits_.data() + static_cast<std::size_t>(y) * stride_; }
-  std::uint8_t* Bits() { return bits_.data(); }
-  const std::uint8_t* Bits() const { return bits_.data(); }
+  std::uint8_t* Row(int y) { return bits_.get() + static_cast<std::size_t>(y) * stride_; }
+  const std::uint8_t* Row(int y) const { return bits_.get() + static_cast<std::size_t>(y) * stride_; }
+  std::uint8_t* Bits() { return bits_.get(); }
+  const std::uint8_t* Bits() const { return bits_.get(); }
 
   Colour PixelAt(int x, int y) const;
   void SetPixel(int x, int y, Colour colour);
@@ -46,10 +51,17 @@ class Surface {
   friend bool operator==(const Surface& a, const Surface& b);
 
  private:
+  struct Free {
+    void operator()(std::uint8_t* bits) const { std::free(bits); }
+  };
+  std::size_t Bytes() const { return static_cast<std::size_t>(stride_) * height_; }
+
   int width_ = 0;
   int height_ = 0;
   int stride_ = 0;
-  std::vector<std::uint8_t> bits_;
+  // From calloc: the system hands large blocks over already zeroed, so a new
+  // black picture costs no pass over its memory.
+  std::unique_ptr<std::uint8_t[], Free> bits_;
 };
 
 // Bilinear resample of the whole source into the whole destination. The
