@@ -53,7 +53,7 @@ Surface PhotoLike() {
 const std::string& PhotoPath() {
   static const std::string path = [] {
     const std::string file = Scratch("photo.jpg");
-    const std::vector<std::uint8_t> jpeg = EncodeJpeg(PhotoLike(), {Quality, false, {}});
+    const std::vector<std::uint8_t> jpeg = EncodeJpeg(PhotoLike(), {Quality, false, {}, {}});
     std::FILE* out = std::fopen(file.c_str(), "wb");
     std::fwrite(jpeg.data(), 1, jpeg.size(), out);
     std::fclose(out);

@@ -1,5 +1,5 @@
 #pragma once
-// The seam to the EXIF module: putting an EXIF block into an encoded JPEG.
+// The seam to the EXIF module: the EXIF block an output JPEG carries.
 
 #include <cstdint>
 #include <vector>
@@ -8,9 +8,10 @@
 
 namespace stampora {
 
-// The JPEG with the EXIF block the request asks for and the given thumbnail
-// (itself a JPEG). Throws PictureError when that cannot be done.
-std::vector<std::uint8_t> AddExif(std::vector<std::uint8_t> jpeg, const ExifRequest& request,
-                                  const std::vector<std::uint8_t>& thumbnailJpeg);
+// The EXIF segment the request asks for, for a picture of width × height with
+// the given thumbnail (itself a JPEG). Throws PictureError when it cannot be
+// made.
+std::vector<std::uint8_t> ExifSegmentFor(const ExifRequest& request, int width, int height,
+                                         const std::vector<std::uint8_t>& thumbnailJpeg);
 
 }  // namespace stampora

@@ -239,7 +239,12 @@ bool RunEncode(Compressor& compressor, const Surface& picture, const JpegEncodin
   jpeg_set_defaults(&info);
   if (encoding.RgbColourSpace) jpeg_set_colorspace(&info, JCS_RGB);
   jpeg_set_quality(&info, std::clamp(encoding.Quality, 1, 100), TRUE);
+  if (!encoding.ExifSegment.empty()) info.write_JFIF_header = FALSE;
   jpeg_start_compress(&info, TRUE);
+  if (!encoding.ExifSegment.empty()) {
+    jpeg_write_marker(&info, JPEG_APP0 + 1, encoding.ExifSegment.data(),
+                      static_cast<unsigned>(encoding.ExifSegment.size()));
+  }
   if (!encoding.IccProfile.empty())
     jpeg_write_icc_profile(&info, encoding.IccProfile.data(), static_cast<unsigned>(encoding.IccProfile.size()));
   while (info.next_scanline < info.image_height) {

@@ -29,6 +29,9 @@ struct JpegEncoding {
   // Store R, G and B as they are instead of converting them to YCbCr.
   bool RgbColourSpace = false;
   std::vector<std::uint8_t> IccProfile;  // written when not empty
+  // An APP1 EXIF payload, written first after the start of the file when not
+  // empty; the JFIF header, which would come before it, is then left out.
+  std::vector<std::uint8_t> ExifSegment;
 };
 
 std::vector<std::uint8_t> EncodeJpeg(const Surface& picture, const JpegEncoding& encoding);

@@ -92,10 +92,12 @@ Surface ExifThumbnail(const Surface& picture) {
 }
 
 std::vector<std::uint8_t> EncodeJpegOutput(const Surface& picture, const WriteOptions& options) {
-  std::vector<std::uint8_t> jpeg = EncodeJpeg(picture, {options.JpegQuality, options.JpegRgb, options.IccProfile});
-  if (!options.Exif.Wanted()) return jpeg;
-  const std::vector<std::uint8_t> thumbnail = EncodeJpeg(ExifThumbnail(picture), {ExifThumbnailQuality, false, {}});
-  return AddExif(std::move(jpeg), options.Exif, thumbnail);
+  JpegEncoding encoding{options.JpegQuality, options.JpegRgb, options.IccProfile, {}};
+  if (options.Exif.Wanted()) {
+    const std::vector<std::uint8_t> thumbnail = EncodeJpeg(ExifThumbnail(picture), {ExifThumbnailQuality, false, {}, {}});
+    encoding.ExifSegment = ExifSegmentFor(options.Exif, picture.Width(), picture.Height(), thumbnail);
+  }
+  return EncodeJpeg(picture, encoding);
 }
 
 GifAnimation SingleFrame(IndexedPicture picture) {

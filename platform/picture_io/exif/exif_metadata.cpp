@@ -146,16 +146,16 @@ bool IsJpeg(const std::vector<std::uint8_t>& bytes) {
 
 // The source's EXIF describes its old pixels: they are upright now and
 // perhaps resized or cropped.
-void AdoptSourceExif(Exiv2::Image& target, const std::string& sourcePath) {
+void AdoptSourceExif(Exiv2::ExifData& exif, Exiv2::ByteOrder& byteOrder, const std::string& sourcePath, int width,
+                     int height) {
   if (sourcePath.empty()) return;
   const ImagePtr source = OpenForReading(sourcePath);
   if (!source || source->exifData().empty()) return;
-  Exiv2::ExifData exif = source->exifData();
+  exif = source->exifData();
+  byteOrder = source->byteOrder() == Exiv2::invalidByteOrder ? Exiv2::littleEndian : source->byteOrder();
   exif["Exif.Image.Orientation"] = std::uint16_t{1};
-  exif["Exif.Photo.PixelXDimension"] = static_cast<std::uint32_t>(target.pixelWidth());
-  exif["Exif.Photo.PixelYDimension"] = static_cast<std::uint32_t>(target.pixelHeight());
-  target.setByteOrder(source->byteOrder());
-  target.setExifData(exif);
+  exif["Exif.Photo.PixelXDimension"] = static_cast<std::uint32_t>(width);
+  exif["Exif.Photo.PixelYDimension"] = static_cast<std::uint32_t>(height);
 }
 
 void SetTags(Exiv2::ExifData& exif, const ExifOutputTags& tags) {
@@ -173,11 +173,17 @@ void SetThumbnail(Exiv2::ExifData& exif, const std::vector<std::uint8_t>& thumbn
   if (!thumbnailJpeg.empty()) thumbnail.setJpegThumbnail(thumbnailJpeg.data(), static_cast<long>(thumbnailJpeg.size()));
 }
 
-std::vector<std::uint8_t> Contents(Exiv2::BasicIo& io) {
-  if (io.open() != 0) throw std::runtime_error("Could not read back the JPEG picture with its EXIF data.");
-  const Exiv2::DataBuf buffer = io.read(io.size());
-  io.close();
-  return {buffer.pData_, buffer.pData_ + buffer.size_};
+// A JPEG segment holds 65533 bytes after its length; the payload starts with
+// the six bytes of "Exif\0\0". What does not fit loses its largest tags.
+Exiv2::Blob EncodeFitting(Exiv2::ExifData& exif, Exiv2::ByteOrder byteOrder) {
+  constexpr std::size_t MaxTiffBytes = 65533 - 6;
+  for (;;) {
+    Exiv2::Blob blob;
+    Exiv2::ExifParser::encode(blob, byteOrder, exif);
+    if (blob.size() <= MaxTiffBytes || exif.empty()) return blob;
+    exif.erase(std::max_element(exif.begin(), exif.end(),
+                                [](const Exiv2::Exifdatum& a, const Exiv2::Exifdatum& b) { return a.size() < b.size(); }));
+  }
 }
 
 }  // namespace
@@ -193,24 +199,22 @@ int ReadExifOrientation(const std::string& path) {
   return orientation >= 1 && orientation <= 8 ? orientation : 1;
 }
 
-std::vector<std::uint8_t> EmbedExif(std::vector<std::uint8_t> jpeg, const std::string& sourcePath,
-                                    const std::vector<std::uint8_t>& thumbnailJpeg, const ExifOutputTags& tags) {
-  if (!IsJpeg(jpeg)) throw std::invalid_argument("The picture to receive EXIF data is not a JPEG.");
-  if (!thumbnailJpeg.empty() && !IsJpeg(thumbnailJpeg))
-    throw std::invalid_argument("The EXIF thumbnail is not a JPEG.");
+std::vector<std::uint8_t> ExifSegment(const std::string& sourcePath, int width, int height,
+                                      const std::vector<std::uint8_t>& thumbnailJpeg, const ExifOutputTags& tags) {
+  if (!thumbnailJpeg.empty() && !IsJpeg(thumbnailJpeg)) throw std::invalid_argument("The EXIF thumbnail is not a JPEG.");
   PrepareExiv2();
   try {
-    const ImagePtr target(Exiv2::ImageFactory::open(jpeg.data(), static_cast<long>(jpeg.size())).release());
-    // Read first, so that the writer keeps the encoder's own segments (ICC profile, comment).
-    target->readMetadata();
-    AdoptSourceExif(*target, sourcePath);
-    SetTags(target->exifData(), tags);
-    SetThumbnail(target->exifData(), thumbnailJpeg);
-    // EXIF too large for one JPEG segment loses its largest tags here.
-    target->writeMetadata();
-    return Contents(target->io());
+    Exiv2::ExifData exif;
+    Exiv2::ByteOrder byteOrder = Exiv2::littleEndian;
+    AdoptSourceExif(exif, byteOrder, sourcePath, width, height);
+    SetTags(exif, tags);
+    SetThumbnail(exif, thumbnailJpeg);
+    const Exiv2::Blob tiff = EncodeFitting(exif, byteOrder);
+    std::vector<std::uint8_t> segment = {'E', 'x', 'i', 'f', 0, 0};
+    segment.insert(segment.end(), tiff.begin(), tiff.end());
+    return segment;
   } catch (const Exiv2::AnyError& error) {
-    throw std::runtime_error(std::string("Could not add EXIF data to the JPEG picture: ") + error.what());
+    throw std::runtime_error(std::string("Could not make the EXIF data: ") + error.what());
   }
 }
 

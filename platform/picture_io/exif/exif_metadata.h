@@ -26,14 +26,16 @@ struct ExifOutputTags {
   std::optional<std::string> Make, Model, Software;
 };
 
-// Returns the encoded JPEG with an EXIF block made of: the source photo's EXIF
-// when it has any, with orientation 1 (the pixels are already upright) and the
-// pixel dimensions of the new picture; the given tags; and thumbnailJpeg as the
-// EXIF thumbnail (the source's old thumbnail is always dropped). An empty
-// sourcePath means no source EXIF. EXIF too large for one JPEG segment (64 KiB)
-// loses its largest tags. Throws std::invalid_argument when jpeg or a non-empty
-// thumbnailJpeg is not a JPEG, std::runtime_error when the EXIF cannot be added.
-std::vector<std::uint8_t> EmbedExif(std::vector<std::uint8_t> jpeg, const std::string& sourcePath,
-                                    const std::vector<std::uint8_t>& thumbnailJpeg, const ExifOutputTags& tags);
+// The EXIF block of an output JPEG, as the payload of its APP1 segment
+// ("Exif", two zero bytes, then the TIFF structure), for the encoder to write
+// as it compresses: the source photo's EXIF when it has any, with orientation
+// 1 (the pixels are already upright) and the new picture's width and height;
+// the given tags; and thumbnailJpeg as the EXIF thumbnail (the source's old
+// thumbnail is always dropped). An empty sourcePath means no source EXIF. EXIF
+// too large for one JPEG segment (64 KiB) loses its largest tags. Throws
+// std::invalid_argument when a non-empty thumbnailJpeg is not a JPEG,
+// std::runtime_error when the EXIF cannot be made.
+std::vector<std::uint8_t> ExifSegment(const std::string& sourcePath, int width, int height,
+                                      const std::vector<std::uint8_t>& thumbnailJpeg, const ExifOutputTags& tags);
 
 }  // namespace stampora

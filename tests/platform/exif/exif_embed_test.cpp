@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/picture_io/exif/exif_metadata.h"
+#include "platform/picture_io/jpeg_codec.h"
 #include "tests/platform/exif/exif_test_files.h"
 
 namespace stampora {
@@ -13,15 +14,26 @@ using namespace exif_test;
 
 const ExifOutputTags OurTags = {"Vek", "Zumo Photo Studio", "Zumo WaterMark"};
 
+Surface Navy() {
+  Surface picture(120, 90);
+  picture.Fill(MakeColour(0, 0, 128));
+  return picture;
+}
+
+// The picture encoded with an EXIF segment, as the writer encodes its outputs.
+Bytes Embedded(const std::string& source, const Bytes& thumbnail, const ExifOutputTags& tags, Bytes icc = {}) {
+  return EncodeJpeg(Navy(), {90, false, std::move(icc), ExifSegment(source, 120, 90, thumbnail, tags)});
+}
+
 class EmbedExifTest : public testing::Test {
  protected:
-  Bytes picture = EncodePicture(120, 90, "JPEG", "navy");
+  Bytes picture = EncodeJpeg(Navy(), {90, false, {}, {}});
   Bytes thumbnail = EncodePicture(160, 120, "JPEG", "gold");
 };
 
 TEST_F(EmbedExifTest, KeepsTheSourceExifUprightWithTheNewSizeAndThumbnail) {
   // An iPhone photo turned 90 degrees by its orientation tag.
-  const Bytes written = EmbedExif(picture, GoexifFile("samples/has-lens-info.jpg"), thumbnail, {});
+  const Bytes written = Embedded(GoexifFile("samples/has-lens-info.jpg"), thumbnail, {});
   const auto tags = ExifTags(written);
   EXPECT_EQ(tags.at("Exif.Image.Make"), "Apple");
   EXPECT_EQ(tags.at("Exif.Image.Model"), "iPhone 4S");
@@ -37,7 +49,7 @@ TEST_F(EmbedExifTest, KeepsTheSourceExifUprightWithTheNewSizeAndThumbnail) {
 }
 
 TEST_F(EmbedExifTest, LeavesThePixelsAsEncoded) {
-  const Bytes written = EmbedExif(picture, GoexifFile("sample1.jpg"), thumbnail, OurTags);
+  const Bytes written = Embedded(GoexifFile("sample1.jpg"), thumbnail, OurTags);
   const DecodedPicture decoded = Decode(written);
   EXPECT_EQ(decoded.Width, 120);
   EXPECT_EQ(decoded.Height, 90);
@@ -53,9 +65,7 @@ TEST_F(EmbedExifTest, KeepsTheEncodersColourProfile) {
   put(16, "RGB ");
   put(20, "XYZ ");
   put(36, "acsp");
-  const Bytes tagged = EncodeJpegWithProfile(64, 48, profile);
-  ASSERT_EQ(IccProfile(tagged), profile);
-  EXPECT_EQ(IccProfile(EmbedExif(tagged, GoexifFile("sample1.jpg"), thumbnail, OurTags)), profile);
+  EXPECT_EQ(IccProfile(Embedded(GoexifFile("sample1.jpg"), thumbnail, OurTags, profile)), profile);
 }
 
 struct TagCase {
@@ -80,7 +90,7 @@ class EmbedExifTags : public EmbedExifTest, public testing::WithParamInterface<T
 };
 
 TEST_P(EmbedExifTags, SetsTheGivenTagsOverTheSources) {
-  const auto tags = ExifTags(EmbedExif(picture, SourcePath(), thumbnail, GetParam().Tags));
+  const auto tags = ExifTags(Embedded(SourcePath(), thumbnail, GetParam().Tags));
   EXPECT_EQ(tags.at("Exif.Image.Make"), GetParam().Make);
   EXPECT_EQ(tags.at("Exif.Image.Model"), GetParam().Model);
   EXPECT_EQ(tags.at("Exif.Image.Software"), GetParam().Software);
@@ -106,14 +116,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TagCase>& info) { return info.param.Name; });
 
 TEST_F(EmbedExifTest, NoThumbnailDropsTheSourcesOldOne) {
-  const auto tags = ExifTags(EmbedExif(picture, GoexifFile("sample1.jpg"), {}, {}));
+  const auto tags = ExifTags(Embedded(GoexifFile("sample1.jpg"), {}, {}));
   EXPECT_EQ(tags.at("Exif.Image.Make"), "NIKON CORPORATION");
   EXPECT_FALSE(tags.contains("Exif.Thumbnail.JPEGInterchangeFormat"));
 }
 
 TEST_F(EmbedExifTest, DamagedSourceExifStillGivesAJpegWithOurTags) {
   for (const std::string file : {"corrupt/huge_tag_exif.jpg", "corrupt/infinite_loop_exif.jpg"}) {
-    const Bytes written = EmbedExif(picture, GoexifFile(file), thumbnail, OurTags);
+    const Bytes written = Embedded(GoexifFile(file), thumbnail, OurTags);
     EXPECT_EQ(ExifTags(written).at("Exif.Image.Make"), "Vek") << file;
     EXPECT_EQ(Decode(written).PixelSignature, Decode(picture).PixelSignature) << file;
   }
@@ -125,18 +135,15 @@ TEST_F(EmbedExifTest, SourceExifTooLargeForTheJpegLosesItsLargestTag) {
   const auto source = folder / "wordy.tif";
   WriteBytes(source, EncodePicture(30, 20, "TIFF"));
   SetExifTag(source, "Exif.Image.ImageDescription", std::string(70000, 'w'));
-  const Bytes written = EmbedExif(picture, source.string(), thumbnail, OurTags);
+  const Bytes written = Embedded(source.string(), thumbnail, OurTags);
   const auto tags = ExifTags(written);
   EXPECT_EQ(tags.at("Exif.Image.Make"), "Vek");
   EXPECT_FALSE(tags.contains("Exif.Image.ImageDescription"));
   EXPECT_EQ(Decode(ExifThumbnail(written)).Width, 160);
 }
 
-TEST_F(EmbedExifTest, RefusesWhatIsNotAJpeg) {
-  const Bytes png = EncodePicture(8, 8, "PNG");
-  EXPECT_THROW(EmbedExif(png, "", thumbnail, OurTags), std::invalid_argument);
-  EXPECT_THROW(EmbedExif({}, "", thumbnail, OurTags), std::invalid_argument);
-  EXPECT_THROW(EmbedExif(picture, "", png, OurTags), std::invalid_argument);
+TEST_F(EmbedExifTest, RefusesAThumbnailThatIsNotAJpeg) {
+  EXPECT_THROW(ExifSegment("", 120, 90, EncodePicture(8, 8, "PNG"), OurTags), std::invalid_argument);
 }
 
 }  // namespace

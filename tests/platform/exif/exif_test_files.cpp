@@ -47,16 +47,6 @@ Bytes EncodePicture(int width, int height, const std::string& format, const std:
   return BytesOf(blob);
 }
 
-Bytes EncodeJpegWithProfile(int width, int height, const Bytes& iccProfile) {
-  StartMagick();
-  Magick::Image picture(Magick::Geometry(width, height), Magick::Color("teal"));
-  picture.magick("JPEG");
-  picture.iccColorProfile(Magick::Blob(iccProfile.data(), iccProfile.size()));
-  Magick::Blob blob;
-  picture.write(&blob);
-  return BytesOf(blob);
-}
-
 DecodedPicture Decode(const Bytes& encoded) {
   StartMagick();
   Magick::Image picture(Magick::Blob(encoded.data(), encoded.size()));

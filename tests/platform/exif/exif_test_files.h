@@ -19,9 +19,6 @@ std::string GoexifFile(const std::string& relativePath);
 // A picture of one colour, encoded by Magick++ as format ("JPEG", "PNG"...).
 Bytes EncodePicture(int width, int height, const std::string& format, const std::string& colour = "orange");
 
-// A JPEG carrying the given ICC profile.
-Bytes EncodeJpegWithProfile(int width, int height, const Bytes& iccProfile);
-
 struct DecodedPicture {
   int Width = 0;
   int Height = 0;

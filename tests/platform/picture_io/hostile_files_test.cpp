@@ -132,7 +132,7 @@ Bytes ManyScanJpeg() {
 
 // A JPEG's frame header claiming the given size, with nothing after it.
 Bytes HugeJpegHeader(unsigned width, unsigned height) {
-  Bytes jpeg = EncodeJpeg(test::TestPicture(8, 8), {75, false, {}});
+  Bytes jpeg = EncodeJpeg(test::TestPicture(8, 8), {75, false, {}, {}});
   for (std::size_t i = 2; i + 9 < jpeg.size(); ++i) {
     if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
       jpeg[i + 5] = static_cast<std::uint8_t>(height >> 8), jpeg[i + 6] = static_cast<std::uint8_t>(height);
@@ -179,7 +179,7 @@ TEST(HostileFilesTest, EachGivesAClearError) {
       {"huge.jpg", HugeJpegHeader(60000, 60000), "megapixels"},
       {"wide.gif", ManyFrameGif(1, 65535, 65535), "larger than"},
       {"scans.jpg", ManyScanJpeg(), "scans"},
-      {"cut.jpg", FirstHalf(EncodeJpeg(test::TestPicture(64, 64), {90, false, {}})), "cut short"},
+      {"cut.jpg", FirstHalf(EncodeJpeg(test::TestPicture(64, 64), {90, false, {}, {}})), "cut short"},
       {"raw.nef", Bytes{'I', 'I', '*', 0, 8, 0, 0, 0}, "camera RAW"},
       // 1026 x 14336 pixels promised in eleven bytes.
       {"short.wbmp", Bytes{0, 0, 0x88, 0x02, 0xF0, 0, 0, 0x88, 0x02, 0xF0, 0x0F}, "cut short"},

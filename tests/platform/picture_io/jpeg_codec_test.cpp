@@ -30,7 +30,7 @@ J_COLOR_SPACE StoredColourSpace(const std::vector<std::uint8_t>& jpeg) {
 TEST(JpegCodecTest, WhatWeEncodeImageMagickReads) {
   const Surface picture = test::TestPicture(160, 96);
   for (bool rgb : {false, true}) {
-    const auto jpeg = EncodeJpeg(picture, {92, rgb, {}});
+    const auto jpeg = EncodeJpeg(picture, {92, rgb, {}, {}});
     EXPECT_EQ(StoredColourSpace(jpeg), rgb ? JCS_RGB : JCS_YCbCr);
     const Picture read = test::ReadWithMagick(jpeg, "JPEG");
     EXPECT_LT(test::MeanDifference(read.Colour, picture), 5.0) << rgb;
@@ -53,14 +53,14 @@ TEST(JpegCodecTest, WhatImageMagickEncodesWeRead) {
 
 TEST(JpegCodecTest, TheProfileWeWriteImageMagickFinds) {
   const auto icc = test::RgbIccProfile();
-  const Picture read = test::ReadWithMagick(EncodeJpeg(test::TestPicture(32, 32), {80, false, icc}), "JPEG");
+  const Picture read = test::ReadWithMagick(EncodeJpeg(test::TestPicture(32, 32), {80, false, icc, {}}), "JPEG");
   EXPECT_EQ(read.IccProfile, icc);
 }
 
 TEST(JpegCodecTest, QualityIsEstimatedFromTheTables) {
   ScratchFolder folder;
   for (int quality : {5, 10, 25, 50, 75, 90, 95, 100}) {
-    test::WriteBytes(folder.Path("q.jpg"), EncodeJpeg(test::TestPicture(16, 16), {quality, false, {}}));
+    test::WriteBytes(folder.Path("q.jpg"), EncodeJpeg(test::TestPicture(16, 16), {quality, false, {}, {}}));
     EXPECT_NEAR(ReadPicture(folder.Path("q.jpg")).JpegQuality.value_or(0), quality, 1) << quality;
   }
 }
@@ -68,7 +68,7 @@ TEST(JpegCodecTest, QualityIsEstimatedFromTheTables) {
 TEST(JpegCodecTest, ScaledDecodingGivesEighthsOfTheSize) {
   ScratchFolder folder;
   const std::string path = folder.Path("big.jpg");
-  test::WriteBytes(path, EncodeJpeg(test::TestPicture(800, 600), {85, false, {}}));
+  test::WriteBytes(path, EncodeJpeg(test::TestPicture(800, 600), {85, false, {}, {}}));
   for (int eighths : {1, 2, 3, 8}) {
     const Picture picture = DecodeJpegFile(path, eighths);
     EXPECT_EQ(picture.Width(), 100 * eighths) << eighths;
@@ -96,7 +96,7 @@ TEST(JpegCodecTest, ThumbnailScaleIsTheSmallestThatCoversTheFittedSize) {
 TEST(JpegCodecTest, AThumbnailReportsTheFullSize) {
   ScratchFolder folder;
   const std::string path = folder.Path("photo.jpg");
-  test::WriteBytes(path, EncodeJpeg(test::TestPicture(1024, 768), {85, false, {}}));
+  test::WriteBytes(path, EncodeJpeg(test::TestPicture(1024, 768), {85, false, {}, {}}));
   const Thumbnail thumbnail = ReadThumbnail(path, 64, 48);
   EXPECT_EQ(thumbnail.FullWidth, 1024);
   EXPECT_EQ(thumbnail.FullHeight, 768);
