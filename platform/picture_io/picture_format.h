@@ -29,7 +29,7 @@ enum class PictureFormat {
   Pnm,
   Dicom,
   Fax,
-  CameraRaw,  // recognised, but not readable without an external converter
+  CameraRaw,  // developed through LibRaw
 };
 
 // Short upper-case name, as users know the format ("JPEG", "PNG", ...).

@@ -24,6 +24,9 @@ inline constexpr int MaxJpegScans = 256;
 // of the largest allowed size fits).
 inline constexpr long MaxJpegMemoryBytes = 1L << 30;
 
+// LibRaw's memory for the sensor data of a camera RAW file.
+inline constexpr unsigned MaxRawMemoryMegabytes = 1024;
+
 // Frames of an animation (GIF) or pages of a multi-page file.
 inline constexpr int MaxFrames = 5000;
 

@@ -7,6 +7,7 @@
 #include "platform/picture_io/magick_codec.h"
 #include "platform/picture_io/picture_error.h"
 #include "platform/picture_io/picture_transform.h"
+#include "platform/picture_io/raw_codec.h"
 
 namespace stampora {
 
@@ -29,13 +30,23 @@ auto Reading(const std::string& path, Reader&& read) -> decltype(read()) {
 PictureFormat Identify(const std::string& path) {
   const auto format = SniffFormat(ReadFileHead(path, SniffLength), LowerExtension(path));
   if (!format) throw PictureError("it is not a picture in a format Stampora reads.");
-  if (*format == PictureFormat::CameraRaw)
-    throw PictureError("camera RAW pictures cannot be read; convert the file to JPEG or TIFF first.");
   return *format;
 }
 
 Picture Decode(const std::string& path, PictureFormat format) {
-  return format == PictureFormat::Jpeg ? DecodeJpegFile(path) : MagickDecode(ReadFileBytes(path), format);
+  switch (format) {
+    case PictureFormat::Jpeg: return DecodeJpegFile(path);
+    case PictureFormat::CameraRaw: return DecodeRaw(ReadFileBytes(path));
+    default: return MagickDecode(ReadFileBytes(path), format);
+  }
+}
+
+PictureHeader Header(const std::string& path, PictureFormat format) {
+  switch (format) {
+    case PictureFormat::Jpeg: return ReadJpegHeader(path);
+    case PictureFormat::CameraRaw: return RawHeader(ReadFileBytes(path));
+    default: return MagickPing(ReadFileBytes(path), format);
+  }
 }
 
 }  // namespace
@@ -63,14 +74,19 @@ Picture ReadPhoto(const std::string& path) {
 
 PictureHeader ReadPictureHeader(const std::string& path) {
   return Reading(path, [&] {
-    const PictureFormat format = Identify(path);
-    return Oriented(format == PictureFormat::Jpeg ? ReadJpegHeader(path) : MagickPing(ReadFileBytes(path), format));
+    return Oriented(Header(path, Identify(path)));
   });
 }
 
 Thumbnail ReadThumbnail(const std::string& path, int boxWidth, int boxHeight) {
   return Reading(path, [&] {
     const PictureFormat format = Identify(path);
+    if (format == PictureFormat::CameraRaw) {
+      // Developed at half size: a thumbnail needs no more, and it takes a quarter of the time.
+      const std::vector<std::uint8_t> file = ReadFileBytes(path);
+      const PictureHeader full = RawHeader(file);
+      return Thumbnail{DecodeRaw(file, true), full.Width, full.Height};
+    }
     if (format != PictureFormat::Jpeg) {
       Picture picture = Decode(path, format);
       ApplyOrientation(picture);
