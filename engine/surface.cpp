@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace stampora {
@@ -24,19 +25,45 @@ Surface::Surface(int width, int height) {
   width_ = width;
   height_ = height;
   stride_ = StrideFor(width);
-  bits_.reset(static_cast<std::uint8_t*>(std::calloc(Bytes(), 1)));
+  capacity_ = Bytes();
+  bits_.reset(static_cast<std::uint8_t*>(std::calloc(capacity_, 1)));
   if (!bits_) throw std::bad_alloc();
 }
 
-Surface::Surface(const Surface& other) : width_(other.width_), height_(other.height_), stride_(other.stride_) {
+Surface::Surface(const Surface& other)
+    : width_(other.width_), height_(other.height_), stride_(other.stride_), capacity_(other.Bytes()) {
   if (other.bits_ == nullptr) return;
-  bits_.reset(static_cast<std::uint8_t*>(std::malloc(Bytes())));
+  bits_.reset(static_cast<std::uint8_t*>(std::malloc(capacity_)));
   if (!bits_) throw std::bad_alloc();
-  std::memcpy(bits_.get(), other.bits_.get(), Bytes());
+  std::memcpy(bits_.get(), other.bits_.get(), capacity_);
 }
 
+Surface::Surface(Surface&& other) noexcept
+    : width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)),
+      stride_(std::exchange(other.stride_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)),
+      bits_(std::move(other.bits_)) {}
+
+Surface& Surface::operator=(Surface&& other) noexcept {
+  width_ = std::exchange(other.width_, 0);
+  height_ = std::exchange(other.height_, 0);
+  stride_ = std::exchange(other.stride_, 0);
+  capacity_ = std::exchange(other.capacity_, 0);
+  bits_ = std::move(other.bits_);
+  return *this;
+}
+
+// A picture copied over another keeps the other's memory when it fits: the
+// preview renders into the same composite many times a second, and fresh
+// memory costs a page fault every few kilobytes.
 Surface& Surface::operator=(const Surface& other) {
-  if (this != &other) *this = Surface(other);
+  if (this == &other) return *this;
+  if (bits_ == nullptr || capacity_ < other.Bytes()) return *this = Surface(other);
+  width_ = other.width_;
+  height_ = other.height_;
+  stride_ = other.stride_;
+  if (other.bits_ != nullptr) std::memcpy(bits_.get(), other.bits_.get(), Bytes());
   return *this;
 }
 

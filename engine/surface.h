@@ -30,8 +30,8 @@ class Surface {
   Surface(int width, int height);
   Surface(const Surface& other);
   Surface& operator=(const Surface& other);
-  Surface(Surface&&) noexcept = default;
-  Surface& operator=(Surface&&) noexcept = default;
+  Surface(Surface&& other) noexcept;
+  Surface& operator=(Surface&& other) noexcept;
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -59,6 +59,7 @@ class Surface {
   int width_ = 0;
   int height_ = 0;
   int stride_ = 0;
+  std::size_t capacity_ = 0;  // bytes held, at least Bytes()
   // From calloc: the system hands large blocks over already zeroed, so a new
   // black picture costs no pass over its memory.
   std::unique_ptr<std::uint8_t[], Free> bits_;

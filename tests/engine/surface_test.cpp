@@ -38,6 +38,22 @@ TEST(SurfaceTest, NegativeOrZeroSizesGiveAnEmptySurfaceAndHugeOnesAreRefused) {
   EXPECT_THROW(Surface(100000, 100000), SurfaceTooLarge);
 }
 
+TEST(SurfaceTest, CopiesAreDeepAndMovedFromSurfacesAreEmpty) {
+  Surface large = Ramp(8, 6), small = Ramp(3, 2);
+  Surface copy = large;
+  copy.SetPixel(0, 0, White);
+  EXPECT_NE(large.PixelAt(0, 0), White);
+  copy = small;  // into memory that was larger
+  EXPECT_EQ(copy, small);
+  EXPECT_EQ(copy.Stride(), small.Stride());
+  copy = large;  // and larger again
+  EXPECT_EQ(copy, large);
+  Surface moved = std::move(copy);
+  EXPECT_EQ(moved, large);
+  EXPECT_TRUE(copy.Empty());  // NOLINT: checking the moved-from state on purpose
+  EXPECT_EQ(copy.Width(), 0);
+}
+
 TEST(SmoothResizeTest, SamplesAtJTimesSourceWidthMinusOneOverDestinationWidth) {
   Surface source(3, 1);
   source.SetPixel(0, 0, MakeColour(0, 0, 0));
