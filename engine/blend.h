@@ -45,13 +45,12 @@ class MaskWeights {
 };
 
 // Blends one pixel: each channel t := t + WeightedDelta(w, s − t) with the
-// weight taken from the mask's own channel.
+// weight taken from the mask's own channel. A weight of 0 has a row of zeros,
+// so no channel needs a branch, which noisy masks would keep mispredicting.
 inline void BlendPixel(std::uint8_t* target, const std::uint8_t* colour, const std::uint8_t* mask,
                        const MaskWeights& weights) {
   for (int k = 0; k < 3; ++k) {
-    if (weights[mask[k]] != 0) {
-      target[k] = static_cast<std::uint8_t>(target[k] + weights.DeltaRow(mask[k])[colour[k] - target[k]]);
-    }
+    target[k] = static_cast<std::uint8_t>(target[k] + weights.DeltaRow(mask[k])[colour[k] - target[k]]);
   }
 }
 

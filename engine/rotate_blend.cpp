@@ -81,19 +81,16 @@ std::uint8_t ToByte(double value) { return static_cast<std::uint8_t>(Clamp(stati
 
 // One bilinear sample of three channels at fractions (fx, fy) between the
 // corners a (x0, y0), b (x1, y0), c (x0, y1), d (x1, y1); negative fractions
-// extrapolate, the result is rounded and kept to a byte. Written as a loop
-// over a padded fourth channel so that the compiler can work on channel pairs.
+// extrapolate, the result is rounded and kept to a byte. Plain scalar code:
+// gathering the channels into arrays for vector code stalls on the store
+// forwarding of the mixed-width writes and reads.
 inline void Interpolate(const std::uint8_t* a, const std::uint8_t* b, const std::uint8_t* c, const std::uint8_t* d,
                         double fx, double fy, std::uint8_t* out) {
-  double pa[4] = {double(a[0]), double(a[1]), double(a[2]), 0}, pb[4] = {double(b[0]), double(b[1]), double(b[2]), 0};
-  double pc[4] = {double(c[0]), double(c[1]), double(c[2]), 0}, pd[4] = {double(d[0]), double(d[1]), double(d[2]), 0};
-  double value[4];
-  for (int k = 0; k < 4; ++k) {
-    const double top = pa[k] + fx * (pb[k] - pa[k]);
-    const double bottom = pc[k] + fx * (pd[k] - pc[k]);
-    value[k] = top + fy * (bottom - top);
+  for (int k = 0; k < 3; ++k) {
+    const double top = a[k] + fx * (b[k] - a[k]);
+    const double bottom = c[k] + fx * (d[k] - c[k]);
+    out[k] = ToByte(top + fy * (bottom - top));
   }
-  for (int k = 0; k < 3; ++k) out[k] = ToByte(value[k]);
 }
 
 std::uint32_t Packed(const std::uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16; }
@@ -120,20 +117,20 @@ class NearestSampling {
  public:
   explicit NearestSampling(int columns) : sx_(columns), sy_(columns) {}
 
-  void Map(const InverseMapping& map, double tySin, double tyCos) {
-    const double* const txCos = map.txCos.data();
-    const double* const txSin = map.txSin.data();
+  void Map(const InverseMapping& map, int first, int columns, double tySin, double tyCos) {
+    const double* const txCos = map.txCos.data() + first;
+    const double* const txSin = map.txSin.data() + first;
     int* const sxs = sx_.data();
     int* const sys = sy_.data();
-    const int shiftX = map.shiftX, shiftY = map.shiftY, columns = static_cast<int>(sx_.size());
+    const int shiftX = map.shiftX, shiftY = map.shiftY;
     for (int i = 0; i < columns; ++i) {
       sxs[i] = (static_cast<int>(RoundHalfEven(txCos[i] - tySin)) - 1) / 2 + shiftX;
       sys[i] = (static_cast<int>(RoundHalfEven(txSin[i] + tyCos)) - 1) / 2 + shiftY;
     }
   }
 
-  void Blend(const WatermarkView& watermark, const MaskWeights& weights, std::uint8_t* target) const {
-    const int width = watermark.Width(), height = watermark.Height(), columns = static_cast<int>(sx_.size());
+  void Blend(const WatermarkView& watermark, const MaskWeights& weights, int columns, std::uint8_t* target) const {
+    const int width = watermark.Width(), height = watermark.Height();
     const int* const sxs = sx_.data();
     const int* const sys = sy_.data();
     for (int i = 0; i < columns; ++i) {
@@ -153,15 +150,14 @@ class BilinearSampling {
  public:
   explicit BilinearSampling(int columns) : x0_(columns), y0_(columns), fx_(columns), fy_(columns) {}
 
-  void Map(const InverseMapping& map, double tySin, double tyCos) {
-    const double* const txCos = map.txCos.data();
-    const double* const txSin = map.txSin.data();
+  void Map(const InverseMapping& map, int first, int columns, double tySin, double tyCos) {
+    const double* const txCos = map.txCos.data() + first;
+    const double* const txSin = map.txSin.data() + first;
     int* const x0s = x0_.data();
     int* const y0s = y0_.data();
     double* const fxs = fx_.data();
     double* const fys = fy_.data();
     const double shiftX = map.shiftX, shiftY = map.shiftY;
-    const int columns = static_cast<int>(x0_.size());
     for (int i = 0; i < columns; ++i) {
       const double sx = (txCos[i] - tySin - 1) / 2 + shiftX;
       const double sy = (txSin[i] + tyCos - 1) / 2 + shiftY;
@@ -173,8 +169,8 @@ class BilinearSampling {
     }
   }
 
-  void Blend(const WatermarkView& watermark, const MaskWeights& weights, std::uint8_t* target) const {
-    const int width = watermark.Width(), height = watermark.Height(), columns = static_cast<int>(x0_.size());
+  void Blend(const WatermarkView& watermark, const MaskWeights& weights, int columns, std::uint8_t* target) const {
+    const int width = watermark.Width(), height = watermark.Height();
     const int* const x0s = x0_.data();
     const int* const y0s = y0_.data();
     const double* const fxs = fx_.data();
@@ -206,10 +202,17 @@ void TurnAndBlend(const WatermarkView& watermark, Surface& picture, bool tiled, 
   const MaskWeights weights(opacity);
   if (weights.Invisible() || watermark.Empty() || picture.Empty()) return;
   const InverseMapping map(watermark, picture, tiled, angle, y, x);
-  Sampling sampling(map.endColumn - map.firstColumn);
-  for (int row = map.firstRow; row < map.endRow; ++row) {
-    sampling.Map(map, map.tySin[row - map.firstRow], map.tyCos[row - map.firstRow]);
-    sampling.Blend(watermark, weights, picture.Row(row) + map.firstColumn * 3);
+  // A turned picture row crosses many watermark rows; walking the picture in
+  // narrow strips of columns lets the next row find those watermark rows
+  // still in the caches.
+  constexpr int StripWidth = 128;
+  Sampling sampling(StripWidth);
+  for (int strip = map.firstColumn; strip < map.endColumn; strip += StripWidth) {
+    const int columns = std::min(StripWidth, map.endColumn - strip);
+    for (int row = map.firstRow; row < map.endRow; ++row) {
+      sampling.Map(map, strip - map.firstColumn, columns, map.tySin[row - map.firstRow], map.tyCos[row - map.firstRow]);
+      sampling.Blend(watermark, weights, columns, picture.Row(row) + strip * 3);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/blend.h"
@@ -24,17 +25,47 @@ Surface Numbered(int width, int height) {
   return s;
 }
 
-// The nearest-neighbour mapping written out over every picture pixel, to
-// check that visiting only the pixels the watermark can reach changes nothing.
-void EveryPixelNearest(const Surface& colour, const Surface& mask, Surface& picture, int angle, int y, int x) {
+// A watermark of unrelated bytes, so that every sample mixes different values.
+Surface Scrambled(int width, int height, std::uint32_t seed) {
+  Surface s(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width * 3; ++x) s.Row(y)[x] = static_cast<std::uint8_t>((seed = seed * 1664525 + 1013904223) >> 24);
+  return s;
+}
+
+// Both mappings written out over every picture pixel, straight from their
+// formulas, to check that the strip walk, the skipped pixels and the sampling
+// change nothing.
+void EveryPixelReference(bool bilinear, const Surface& colour, const Surface& mask, Surface& picture, bool tiled,
+                         int angle, int opacity, int y, int x) {
   const double theta = -angle * M_PI / 180, c = std::cos(theta), s = std::sin(theta);
-  const MaskWeights weights(255);
+  const int shiftX = tiled ? x - (picture.Width() - colour.Width()) / 2 : 0;
+  const int shiftY = tiled ? y - (picture.Height() - colour.Height()) / 2 : 0;
+  const int w = colour.Width(), h = colour.Height();
+  const MaskWeights weights(opacity);
   for (int row = 0; row < picture.Height(); ++row) {
     for (int col = 0; col < picture.Width(); ++col) {
       const double tx = 2.0 * (col - x) + 1, ty = 2.0 * (row - y) + 1;
-      const long sx = (std::lrint(tx * c - ty * s) - 1) / 2, sy = (std::lrint(tx * s + ty * c) - 1) / 2;
-      if (sx < 0 || sx >= colour.Width() || sy < 0 || sy >= colour.Height()) continue;
-      BlendPixel(picture.Row(row) + col * 3, colour.Row(sy) + sx * 3, mask.Row(sy) + sx * 3, weights);
+      std::uint8_t* target = picture.Row(row) + col * 3;
+      if (!bilinear) {
+        const long sx = (std::lrint(tx * c - ty * s) - 1) / 2 + shiftX, sy = (std::lrint(tx * s + ty * c) - 1) / 2 + shiftY;
+        if (sx < 0 || sx >= w || sy < 0 || sy >= h) continue;
+        BlendPixel(target, colour.Row(sy) + sx * 3, mask.Row(sy) + sx * 3, weights);
+        continue;
+      }
+      const double sx = (tx * c - ty * s - 1) / 2 + shiftX, sy = (tx * s + ty * c - 1) / 2 + shiftY;
+      const long x0 = std::lrint(sx), y0 = std::lrint(sy);
+      if (x0 < 0 || x0 >= w || y0 < 0 || y0 >= h) continue;
+      const long x1 = std::min<long>(x0 + 1, w - 1), y1 = std::min<long>(y0 + 1, h - 1);
+      const double fx = sx - x0, fy = sy - y0;
+      auto sample = [&](const Surface& a, int k) {
+        const double top = a.Row(y0)[x0 * 3 + k] + fx * (a.Row(y0)[x1 * 3 + k] - a.Row(y0)[x0 * 3 + k]);
+        const double bottom = a.Row(y1)[x0 * 3 + k] + fx * (a.Row(y1)[x1 * 3 + k] - a.Row(y1)[x0 * 3 + k]);
+        return static_cast<std::uint8_t>(std::clamp<long>(std::lrint(top + fy * (bottom - top)), 0, 255));
+      };
+      std::uint8_t sampledColour[3], sampledMask[3];
+      for (int k = 0; k < 3; ++k) sampledColour[k] = sample(colour, k), sampledMask[k] = sample(mask, k);
+      BlendPixel(target, sampledColour, sampledMask, weights);
     }
   }
 }
@@ -63,13 +94,21 @@ TEST(RotateBlendTest, PositiveAnglesTurnClockwise) {
   }
 }
 
-TEST(RotateBlendTest, VisitingOnlyReachablePixelsMatchesVisitingAll) {
-  const Surface colour = Numbered(9, 5), mask = Filled(9, 5, White);
-  for (int angle : {1, 17, 45, 90, 133, 180, 222, 300, 359, -30, 725}) {
-    Surface fast(40, 30), reference(40, 30);
-    RotateBlendNearest(colour, mask, fast, false, angle, 255, 13, 20);
-    EveryPixelNearest(colour, mask, reference, angle, 13, 20);
-    EXPECT_EQ(fast, reference) << angle;
+TEST(RotateBlendTest, BothBlendsMatchTheirFormulasAtEveryPixel) {
+  // The picture is wider than the strips the blends walk in.
+  const Surface colour = Scrambled(90, 40, 1), mask = Scrambled(90, 40, 2);
+  const Surface tile = Scrambled(330, 330, 3), tileMask = Scrambled(330, 330, 4);
+  for (bool bilinear : {false, true}) {
+    const SurfaceBlend blend = BothBlends[bilinear];
+    for (int angle : {1, 17, 45, 90, 133, 180, 222, 300, 359, -30, 725}) {
+      Surface fast = Scrambled(300, 100, 5), reference = fast;
+      blend(colour, mask, fast, false, angle, 200, 43, 150);
+      EveryPixelReference(bilinear, colour, mask, reference, false, angle, 200, 43, 150);
+      EXPECT_EQ(fast, reference) << "bilinear " << bilinear << ", angle " << angle;
+      blend(tile, tileMask, fast, true, angle, 255, 50, 150);
+      EveryPixelReference(bilinear, tile, tileMask, reference, true, angle, 255, 50, 150);
+      EXPECT_EQ(fast, reference) << "tiled, bilinear " << bilinear << ", angle " << angle;
+    }
   }
 }
 
