@@ -112,6 +112,7 @@ class QtCanvas final : public Canvas {
 
   void Rectangle(int left, int top, int right, int bottom) override {
     if (!PrepareShape(left, top, right, bottom)) return;
+    if (brush_.style() == Qt::NoBrush && pen_.width() <= 1) return OutlineOnePixel(left, top, right, bottom);
     painter_.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
   }
 
@@ -137,6 +138,18 @@ class QtCanvas final : public Canvas {
  private:
   // Shapes take the right and bottom edges as exclusive, so an outline covers
   // columns left..right − 1; a shape with no inside draws nothing.
+  // The same pixels as stroking the rectangle, as four filled strips: a
+  // stroked edge becomes one span per row, and Qt hands long span lists to
+  // its thread pool, which costs more than drawing them.
+  void OutlineOnePixel(int left, int top, int right, int bottom) {
+    const QColor colour = pen_.color();
+    const int width = right - left, height = bottom - top;
+    painter_.fillRect(QRect(left, top, width, 1), colour);
+    painter_.fillRect(QRect(left, bottom - 1, width, 1), colour);
+    painter_.fillRect(QRect(left, top, 1, height), colour);
+    painter_.fillRect(QRect(right - 1, top, 1, height), colour);
+  }
+
   bool PrepareShape(int left, int top, int right, int bottom) {
     if (!painter_.isActive() || right - left < 1 || bottom - top < 1) return false;
     painter_.setPen(pen_);
