@@ -13,6 +13,7 @@
 #include "shell/tabout_form.h"
 #include "shell/tlogo_flash.h"
 #include "shell/tsetup.h"
+#include "shell/window_pictures.h"
 #include "widgets/window_shape.h"
 
 namespace stampora {
@@ -49,17 +50,12 @@ void Program::ApplySkin() {
 // Every window once, in the program's order; the output settings, gallery,
 // text settings and editor windows take their places as they arrive.
 void Program::CreateWindows() {
-  const skin::MainWindowArt& art = Skin.MainWindow;
-  MainForm = std::make_unique<TForm1>(MainWindowPictures{art.Background, art.MainButton1, art.MainButton4,
-                                                         art.MainButton5, art.SysMin, art.SysMax, art.Update,
-                                                         art.NextImage, art.SortTrue, art.SortFalse},
-                                      Folders, Arguments);
+  MainForm = std::make_unique<TForm1>(MainWindowPicturesOf(Skin), Folders, Arguments);
   Instance.SetPathHandler([this](const QString& path) { MainForm->ActivatePathMessage(path); });
   ExifForm = std::make_unique<TForm8>(ExifFormPictures{Skin.Exif.Background, Skin.Exif.CloseButton,
                                                        Skin.Editor.MainButton3},
                                       [this] { return MainForm->CurrentExifRecord(); });
-  ProgressForm = std::make_unique<Tprogress_form>(
-      ProgressFormPictures{Skin.ProgressForm.Background, Skin.Editor.MainButton3});
+  ProgressForm = std::make_unique<Tprogress_form>(ProgressFormPicturesOf(Skin));
   SetupForm = std::make_unique<TSetup>(
       SetupPictures{Skin.Setup.Background, Skin.Setup.CloseButton, Skin.Editor.MainButton3},
       IniFile(Folders.SettingsFile()), ReportSettingsProblem);

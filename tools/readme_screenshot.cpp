@@ -1,0 +1,126 @@
+// Draws the README's picture of the main window: a folder of landscapes drawn
+// here is added to the real window, the first is previewed, and the window is
+// saved as a PNG. Run it through scripts/screenshot.
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QEventLoop>
+#include <QTextStream>
+
+#include <cmath>
+#include <cstring>
+
+#include "batch/ui/tprogress_form.h"
+#include "photolist/tform1.h"
+#include "platform/picture_io/picture_writer.h"
+#include "shell/skin/skin.h"
+#include "shell/skin/skin_style.h"
+#include "shell/window_pictures.h"
+
+namespace stampora {
+namespace {
+
+struct Scene {
+  const char* Name;
+  int Width, Height;
+  QColor SkyTop, SkyBottom, Sun, Near;
+};
+
+// A sky, a sun and three ridges fading into the distance.
+QImage Landscape(const Scene& scene) {
+  QImage image(scene.Width, scene.Height, QImage::Format_BGR888);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient sky(0, 0, 0, scene.Height);
+  sky.setColorAt(0, scene.SkyTop);
+  sky.setColorAt(1, scene.SkyBottom);
+  painter.fillRect(image.rect(), sky);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(scene.Sun);
+  const int sun = scene.Height / 7;
+  painter.drawEllipse(QPoint(scene.Width * 2 / 3, scene.Height * 2 / 5), sun, sun);
+  for (int ridge = 0; ridge < 3; ++ridge) {
+    const double base = scene.Height * (0.55 + 0.14 * ridge), height = scene.Height * (0.12 - 0.025 * ridge);
+    QPainterPath path(QPointF(0, scene.Height));
+    for (int x = 0; x <= scene.Width; x += 8) {
+      const double t = double(x) / scene.Width * (3 + ridge) + ridge * 1.7;
+      path.lineTo(x, base - height * (std::sin(t * 2.1) * 0.6 + std::sin(t * 5.3) * 0.25 + 0.5));
+    }
+    path.lineTo(scene.Width, scene.Height);
+    const double nearness = (ridge + 1) / 3.0;
+    QColor colour = scene.Near;
+    colour.setRgbF(scene.SkyBottom.redF() + (colour.redF() - scene.SkyBottom.redF()) * nearness,
+                   scene.SkyBottom.greenF() + (colour.greenF() - scene.SkyBottom.greenF()) * nearness,
+                   scene.SkyBottom.blueF() + (colour.blueF() - scene.SkyBottom.blueF()) * nearness);
+    painter.fillPath(path, colour);
+  }
+  return image;
+}
+
+Surface ToSurface(const QImage& image) {
+  Surface surface(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y) std::memcpy(surface.Row(y), image.constScanLine(y), image.width() * 3);
+  return surface;
+}
+
+void WriteScenes(const QString& folder) {
+  const Scene scenes[] = {
+      {"IMG_2041.JPG", 3000, 2000, QColor(38, 70, 140), QColor(250, 170, 110), QColor(255, 228, 160), QColor(40, 30, 50)},
+      {"IMG_2042.JPG", 2400, 1600, QColor(90, 150, 220), QColor(210, 230, 245), QColor(255, 255, 235), QColor(40, 90, 60)},
+      {"IMG_2043.JPG", 1600, 2400, QColor(20, 24, 60), QColor(120, 90, 150), QColor(240, 240, 255), QColor(15, 15, 30)},
+      {"IMG_2047.JPG", 4000, 3000, QColor(230, 120, 60), QColor(255, 210, 130), QColor(255, 250, 220), QColor(90, 40, 30)},
+      {"harbour_dawn.png", 1920, 1280, QColor(120, 160, 200), QColor(250, 220, 200), QColor(255, 240, 210), QColor(50, 70, 90)},
+      {"lake_morning.tif", 2000, 1500, QColor(150, 190, 210), QColor(235, 240, 230), QColor(255, 255, 240), QColor(60, 100, 80)},
+  };
+  for (const Scene& scene : scenes) {
+    WritePictureByExtension((folder + "/" + scene.Name).toStdString(), ToSurface(Landscape(scene)));
+  }
+}
+
+}  // namespace
+}  // namespace stampora
+
+int main(int argc, char** argv) {
+  using namespace stampora;
+  QApplication application(argc, argv);
+  if (argc != 2) {
+    QTextStream(stderr) << "usage: readme_screenshot OUTPUT.png\n";
+    return 2;
+  }
+  const skin::Skin skin = skin::Skin::Draw();
+  application.setStyleSheet(skin.ControlStyle);
+  application.setFont(skin::SkinFont(12));
+
+  QTemporaryDir scratch, program, user;
+  const QString photos = scratch.path() + "/Pictures/Iceland 2026";
+  QDir().mkpath(photos);
+  WriteScenes(photos);
+  const ProgramFolders folders(program.path(), user.path() + "/config", user.path() + "/data");
+  Tprogress_form progress(ProgressFormPicturesOf(skin));
+  TForm1 window(MainWindowPicturesOf(skin), folders, {});
+  MainWindowLinks links;
+  links.Progress = &progress;
+  links.Ask = [](const QWidget*, Confirm, const QString& text) {
+    QTextStream(stderr) << text << "\n";
+    return ConfirmAnswer{true, false, false};
+  };
+  links.ChooseFolder = [&](QWidget*, const QString&) { return std::optional<QString>(photos); };
+  window.Link(links);
+  window.show();
+  window.AddFolder();
+  window.ShowPreview(0);
+  QEventLoop settle;  // lets the list and the preview paint
+  QTimer::singleShot(300, &settle, &QEventLoop::quit);
+  settle.exec();
+  if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
+    QTextStream(stderr) << "Cannot write " << argv[1] << "\n";
+    return 1;
+  }
+  return 0;
+}
