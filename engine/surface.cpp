@@ -1,17 +1,36 @@
 #include "engine/surface.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace stampora {
 
 namespace {
 
 int StrideFor(int width) { return width * 3 + width % 4; }
+
+// Photo-sized blocks in huge pages: a 24-megapixel picture otherwise takes
+// eighteen thousand page faults each time it is allocated.
+void PreferHugePages(void* block, std::size_t bytes) {
+#ifdef __linux__
+  constexpr std::size_t Huge = std::size_t{2} << 20;
+  if (bytes < 2 * Huge) return;
+  const auto start = (reinterpret_cast<std::uintptr_t>(block) + Huge - 1) & ~(Huge - 1);
+  const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(Huge - 1);
+  if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+#else
+  (void)block, (void)bytes;
+#endif
+}
 
 }  // namespace
 
@@ -28,6 +47,7 @@ Surface::Surface(int width, int height) {
   capacity_ = Bytes();
   bits_.reset(static_cast<std::uint8_t*>(std::calloc(capacity_, 1)));
   if (!bits_) throw std::bad_alloc();
+  PreferHugePages(bits_.get(), capacity_);
 }
 
 Surface::Surface(const Surface& other)
@@ -35,6 +55,7 @@ Surface::Surface(const Surface& other)
   if (other.bits_ == nullptr) return;
   bits_.reset(static_cast<std::uint8_t*>(std::malloc(capacity_)));
   if (!bits_) throw std::bad_alloc();
+  PreferHugePages(bits_.get(), capacity_);
   std::memcpy(bits_.get(), other.bits_.get(), capacity_);
 }
 
