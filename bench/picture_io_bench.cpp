@@ -62,8 +62,9 @@ const std::string& PhotoPath() {
   return path;
 }
 
-// Plain libjpeg-turbo: decode to packed RGB.
-std::vector<std::uint8_t> PlainDecode(const std::string& path, int& width, int& height) {
+// Plain libjpeg-turbo: decode to packed RGB, into a buffer that is reused, so
+// that the limit pays no page faults.
+void PlainDecode(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& pixels) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   jpeg_decompress_struct info{};
   jpeg_error_mgr error{};
@@ -75,7 +76,7 @@ std::vector<std::uint8_t> PlainDecode(const std::string& path, int& width, int& 
   jpeg_start_decompress(&info);
   width = static_cast<int>(info.output_width);
   height = static_cast<int>(info.output_height);
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 3);
+  pixels.resize(static_cast<std::size_t>(width) * height * 3);
   while (info.output_scanline < info.output_height) {
     JSAMPROW row = pixels.data() + static_cast<std::size_t>(info.output_scanline) * width * 3;
     jpeg_read_scanlines(&info, &row, 1);
@@ -83,7 +84,6 @@ std::vector<std::uint8_t> PlainDecode(const std::string& path, int& width, int& 
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
   std::fclose(file);
-  return pixels;
 }
 
 // Plain libjpeg-turbo: encode packed RGB straight to a file.
@@ -118,7 +118,11 @@ void Megapixels(benchmark::State& state) {
 void BM_PlainLibjpegDecode(benchmark::State& state) {
   int w = 0, h = 0;
   PhotoPath();  // made once, outside the timing
-  for (auto _ : state) benchmark::DoNotOptimize(PlainDecode(PhotoPath(), w, h));
+  std::vector<std::uint8_t> pixels;
+  for (auto _ : state) {
+    PlainDecode(PhotoPath(), w, h, pixels);
+    benchmark::DoNotOptimize(pixels.data());
+  }
   Megapixels(state);
 }
 BENCHMARK(BM_PlainLibjpegDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -137,7 +141,8 @@ BENCHMARK(BM_ReadThumbnail)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PlainLibjpegEncode(benchmark::State& state) {
   int w = 0, h = 0;
-  const std::vector<std::uint8_t> pixels = PlainDecode(PhotoPath(), w, h);
+  std::vector<std::uint8_t> pixels;
+  PlainDecode(PhotoPath(), w, h, pixels);
   const std::string out = Scratch("plain-out.jpg");
   for (auto _ : state) PlainEncode(pixels, w, h, out, state.range(0) != 0);
   Megapixels(state);
