@@ -58,12 +58,6 @@ bool CheckOutputFolder(const BatchInput& input, BatchQuestions& questions) {
   return true;
 }
 
-std::string OverwriteQuestion(const std::string& outputPath) {
-  std::string name = FileNamePart(outputPath);
-  if (name.size() > 40) name = name.substr(0, 40) + "...";
-  return name + "\r" + "already exist,overwrite currently file?";
-}
-
 enum class Decision { Write, Decline, Fail, Cancel };
 
 // Decides, photo by photo in list order, where each goes and whether it may
@@ -93,10 +87,10 @@ class Planner {
   Decision AskOverwrite(PhotoOutcome& outcome) {
     if (report_.YesToAll) return Decision::Write;
     switch (questions_.AskOverwrite(OverwriteQuestion(outcome.Output), FileNamePart(outcome.Output))) {
-      case ConfirmAnswer::Cancel: return Decision::Cancel;
-      case ConfirmAnswer::YesToAll: report_.YesToAll = true; return Decision::Write;
-      case ConfirmAnswer::Ok: return Decision::Write;
-      case ConfirmAnswer::No: break;
+      case OverwriteAnswer::Cancel: return Decision::Cancel;
+      case OverwriteAnswer::YesToAll: report_.YesToAll = true; return Decision::Write;
+      case OverwriteAnswer::Ok: return Decision::Write;
+      case OverwriteAnswer::No: break;
     }
     outcome.Status = PhotoStatus::Declined;
     ++report_.Skipped;
@@ -131,6 +125,12 @@ void AskToOpenFolder(BatchReport& report, BatchQuestions& questions) {
 }
 
 }  // namespace
+
+std::string OverwriteQuestion(const std::string& outputPath) {
+  std::string name = FileNamePart(outputPath);
+  if (name.size() > 40) name = name.substr(0, 40) + "...";
+  return name + "\r" + "already exist,overwrite currently file?";
+}
 
 std::vector<PhotoOutcome> BatchReport::Failures() const {
   std::vector<PhotoOutcome> failures;

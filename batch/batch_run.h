@@ -14,14 +14,15 @@
 
 namespace stampora {
 
-enum class ConfirmAnswer { Ok, YesToAll, No, Cancel };
+// The answers to the overwrite question.
+enum class OverwriteAnswer { Ok, YesToAll, No, Cancel };
 
 class BatchQuestions {
  public:
   virtual ~BatchQuestions() = default;
   // The overwrite question; fullName is the whole file name when the
   // question shows it cut.
-  virtual ConfirmAnswer AskOverwrite(const std::string& question, const std::string& fullName) = 0;
+  virtual OverwriteAnswer AskOverwrite(const std::string& question, const std::string& fullName) = 0;
   // A message with an OK button only.
   virtual void Tell(const std::string& message) = 0;
   // A question with OK and Cancel; true for OK.
@@ -102,6 +103,9 @@ BatchReport RunBatchInParallel(const BatchInput& input, BatchQuestions& question
 // name or its new name, with the chosen format's extension. Throws
 // std::runtime_error with the reason when no usable path can be made.
 std::string OutputPathFor(const BatchInput& input, int index);
+
+// The question asked before an output replaces a file that exists.
+std::string OverwriteQuestion(const std::string& outputPath);
 
 // The end-of-run question, naming the photos that failed.
 std::string EndOfRunMessage(const BatchReport& report);

@@ -11,18 +11,18 @@ TerminalQuestions::TerminalQuestions(OverwritePolicy policy)
     // Without a terminal nobody can answer: existing files are kept.
     : policy_(policy == OverwritePolicy::Ask && !::isatty(STDIN_FILENO) ? OverwritePolicy::Skip : policy) {}
 
-ConfirmAnswer TerminalQuestions::AskOverwrite(const std::string&, const std::string& fullName) {
-  if (policy_ == OverwritePolicy::All) return ConfirmAnswer::Ok;
-  if (policy_ == OverwritePolicy::Skip) return ConfirmAnswer::No;
+OverwriteAnswer TerminalQuestions::AskOverwrite(const std::string&, const std::string& fullName) {
+  if (policy_ == OverwritePolicy::All) return OverwriteAnswer::Ok;
+  if (policy_ == OverwritePolicy::Skip) return OverwriteAnswer::No;
   for (;;) {
     std::cerr << fullName << " already exists. Overwrite? [o]k, [a]ll, [n]o, [c]ancel: " << std::flush;
     std::string answer;
-    if (!std::getline(std::cin, answer)) return ConfirmAnswer::Cancel;
+    if (!std::getline(std::cin, answer)) return OverwriteAnswer::Cancel;
     switch (answer.empty() ? ' ' : answer.front()) {
-      case 'o': case 'O': case 'y': case 'Y': return ConfirmAnswer::Ok;
-      case 'a': case 'A': return ConfirmAnswer::YesToAll;
-      case 'n': case 'N': return ConfirmAnswer::No;
-      case 'c': case 'C': return ConfirmAnswer::Cancel;
+      case 'o': case 'O': case 'y': case 'Y': return OverwriteAnswer::Ok;
+      case 'a': case 'A': return OverwriteAnswer::YesToAll;
+      case 'n': case 'N': return OverwriteAnswer::No;
+      case 'c': case 'C': return OverwriteAnswer::Cancel;
       default: break;
     }
   }

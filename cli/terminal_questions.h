@@ -11,7 +11,7 @@ class TerminalQuestions final : public BatchQuestions {
  public:
   explicit TerminalQuestions(OverwritePolicy policy);
 
-  ConfirmAnswer AskOverwrite(const std::string& question, const std::string& fullName) override;
+  OverwriteAnswer AskOverwrite(const std::string& question, const std::string& fullName) override;
   void Tell(const std::string& message) override;
   // The end of the run: nothing to open here.
   bool AskOkCancel(const std::string& message) override;

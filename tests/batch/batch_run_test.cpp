@@ -14,13 +14,13 @@ namespace fs = std::filesystem;
 // Answers the overwrite questions from a script and records every dialog.
 class ScriptedQuestions : public BatchQuestions {
  public:
-  std::vector<ConfirmAnswer> Answers;  // one per overwrite question, in order
+  std::vector<OverwriteAnswer> Answers;  // one per overwrite question, in order
   std::vector<std::string> Asked, Told, EndQuestions;
   bool OpenFolder = true;
 
-  ConfirmAnswer AskOverwrite(const std::string& question, const std::string&) override {
+  OverwriteAnswer AskOverwrite(const std::string& question, const std::string&) override {
     Asked.push_back(question);
-    return Asked.size() <= Answers.size() ? Answers[Asked.size() - 1] : ConfirmAnswer::Ok;
+    return Asked.size() <= Answers.size() ? Answers[Asked.size() - 1] : OverwriteAnswer::Ok;
   }
   void Tell(const std::string& message) override { Told.push_back(message); }
   bool AskOkCancel(const std::string& message) override {
@@ -122,7 +122,7 @@ TEST_F(BatchRunTest, LongNamesAreCutInTheQuestion) {
 
 TEST_F(BatchRunTest, AnsweringNoForEveryPhotoEndsWithoutTheEndMessage) {
   BatchInput input = Photos({"a.jpg", "b.jpg"});
-  questions_.Answers = {ConfirmAnswer::No, ConfirmAnswer::No};
+  questions_.Answers = {OverwriteAnswer::No, OverwriteAnswer::No};
   FakeProcessor processor(input.Photos);
   const BatchReport report = RunBatch(input, questions_, observer_, processor);
   EXPECT_TRUE(report.Started);
@@ -133,7 +133,7 @@ TEST_F(BatchRunTest, AnsweringNoForEveryPhotoEndsWithoutTheEndMessage) {
 
 TEST_F(BatchRunTest, CancelAtTheThirdPhotoKeepsTheFirstTwo) {
   BatchInput input = Photos({"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
-  questions_.Answers = {ConfirmAnswer::Ok, ConfirmAnswer::Ok, ConfirmAnswer::Cancel};
+  questions_.Answers = {OverwriteAnswer::Ok, OverwriteAnswer::Ok, OverwriteAnswer::Cancel};
   FakeProcessor processor(input.Photos);
   const BatchReport report = RunBatch(input, questions_, observer_, processor);
   EXPECT_EQ(processor.Done, (std::vector<int>{0, 1}));
@@ -143,7 +143,7 @@ TEST_F(BatchRunTest, CancelAtTheThirdPhotoKeepsTheFirstTwo) {
 
 TEST_F(BatchRunTest, YesToAllStopsAsking) {
   BatchInput input = Photos({"a.jpg", "b.jpg", "c.jpg"});
-  questions_.Answers = {ConfirmAnswer::YesToAll};
+  questions_.Answers = {OverwriteAnswer::YesToAll};
   FakeProcessor processor(input.Photos);
   const BatchReport report = RunBatch(input, questions_, observer_, processor);
   EXPECT_EQ(questions_.Asked.size(), 1u);
@@ -223,7 +223,7 @@ TEST_F(BatchRunTest, AParallelRunMatchesASerialOne) {
   BatchInput input = Photos({"a.png", "b.png", "c.png", "d.png", "e.png"});
   input.NewNames = {{"n1.png", "n2.png", "n1.png", "n4.png", "n5.png"}};
   std::ofstream(In("n4.jpg")) << "old";
-  questions_.Answers = {ConfirmAnswer::Ok, ConfirmAnswer::No};
+  questions_.Answers = {OverwriteAnswer::Ok, OverwriteAnswer::No};
   FakeProcessor serialProcessor(input.Photos);
   const BatchReport serial = RunBatch(input, questions_, observer_, serialProcessor);
   const std::string n1 = [&] { std::ifstream in(In("n1.jpg")); std::string s; in >> s; return s; }();
