@@ -52,18 +52,13 @@ void Program::ApplySkin() {
 void Program::CreateWindows() {
   MainForm = std::make_unique<TForm1>(MainWindowPicturesOf(Skin), Folders, Arguments);
   Instance.SetPathHandler([this](const QString& path) { MainForm->ActivatePathMessage(path); });
-  ExifForm = std::make_unique<TForm8>(ExifFormPictures{Skin.Exif.Background, Skin.Exif.CloseButton,
-                                                       Skin.Editor.MainButton3},
-                                      [this] { return MainForm->CurrentExifRecord(); });
+  ExifForm = std::make_unique<TForm8>(ExifFormPicturesOf(Skin), [this] { return MainForm->CurrentExifRecord(); });
   ProgressForm = std::make_unique<Tprogress_form>(ProgressFormPicturesOf(Skin));
-  SetupForm = std::make_unique<TSetup>(
-      SetupPictures{Skin.Setup.Background, Skin.Setup.CloseButton, Skin.Editor.MainButton3},
-      IniFile(Folders.SettingsFile()), ReportSettingsProblem);
-  AboutForm = std::make_unique<Tabout_form>(AboutPictures{Skin.About.Background, Skin.About.CloseButton},
-                                            Addresses.HomePage, [](const QUrl& url) { QDesktopServices::openUrl(url); });
+  SetupForm = std::make_unique<TSetup>(SetupPicturesOf(Skin), IniFile(Folders.SettingsFile()), ReportSettingsProblem);
+  AboutForm = std::make_unique<Tabout_form>(AboutPicturesOf(Skin), Addresses.HomePage,
+                                            [](const QUrl& url) { QDesktopServices::openUrl(url); });
   Splash = std::make_unique<Tlogo_flash>(Skin.Splash);
-  SureForm = std::make_unique<Tsure_Form>(
-      SureFormPictures{Skin.SureForm.Background, Skin.SureForm.CloseButton, Skin.Editor.MainButton3});
+  SureForm = std::make_unique<Tsure_Form>(SureFormPicturesOf(Skin));
   LinkMainWindow();
 }
 

@@ -12,4 +12,18 @@ ProgressFormPictures ProgressFormPicturesOf(const skin::Skin& skin) {
   return {skin.ProgressForm.Background, skin.Editor.MainButton3};
 }
 
+ExifFormPictures ExifFormPicturesOf(const skin::Skin& skin) {
+  return {skin.Exif.Background, skin.Exif.CloseButton, skin.Editor.MainButton3};
+}
+
+SetupPictures SetupPicturesOf(const skin::Skin& skin) {
+  return {skin.Setup.Background, skin.Setup.CloseButton, skin.Editor.MainButton3};
+}
+
+AboutPictures AboutPicturesOf(const skin::Skin& skin) { return {skin.About.Background, skin.About.CloseButton}; }
+
+SureFormPictures SureFormPicturesOf(const skin::Skin& skin) {
+  return {skin.SureForm.Background, skin.SureForm.CloseButton, skin.Editor.MainButton3};
+}
+
 }  // namespace stampora

@@ -1,6 +1,7 @@
-// Draws the README's picture of the main window: a folder of landscapes drawn
-// here is added to the real window, the first is previewed, and the window is
-// saved as a PNG. Run it through scripts/screenshot.
+// Draws the README's pictures of every window: a folder of landscapes drawn
+// here is added to the real main window, the first is previewed, and each
+// window is saved as a PNG as it would appear. Run it through
+// scripts/screenshot.
 
 #include <QApplication>
 #include <QDir>
@@ -14,13 +15,19 @@
 #include <QTextStream>
 
 #include <cmath>
+#include <functional>
+#include <stdexcept>
 #include <cstring>
 
+#include "batch/batch_run.h"
 #include "batch/ui/tprogress_form.h"
 #include "photolist/tform1.h"
+#include "photolist/tform8.h"
+#include "platform/ini/ini_file.h"
 #include "platform/picture_io/picture_writer.h"
 #include "shell/skin/skin.h"
 #include "shell/skin/skin_style.h"
+#include "shell/tlogo_flash.h"
 #include "shell/window_pictures.h"
 
 namespace stampora {
@@ -83,6 +90,53 @@ void WriteScenes(const QString& folder) {
   }
 }
 
+// A fictional camera's record for the EXIF dialog.
+TMyExif ExampleExif() {
+  TMyExif exif;
+  exif.Make = "Example Optics";
+  exif.Model = "EO-24 Mark II";
+  exif.Software = "Firmware 1.2";
+  exif.Artist = "A. Photographer";
+  exif.Copyright = "(c) 2026 A. Photographer";
+  exif.DateTime = exif.DateTimeOriginal = exif.DateTimeDigitized = "2026:08:14 06:12:40";
+  exif.ExposureTime = exif.ExposureTimeCopy = 1.0 / 250;
+  exif.ShutterSpeedValue = 7.97;
+  exif.FNumber = exif.FNumberCopy = 8;
+  exif.ApertureValue = 6;
+  exif.MaxApertureValue = 3.6;
+  exif.FocalLength = 35;
+  exif.ISOSpeed = 200;
+  exif.ExposureProgram = 3;
+  exif.MeteringMode = 5;
+  exif.Flash = 16;
+  exif.Orientation = 1;
+  exif.PixelXDimension = 6000;
+  exif.PixelYDimension = 4000;
+  exif.XResolution = exif.YResolution = 300;
+  exif.CompressedBitsPerPixel = 4;
+  return exif;
+}
+
+void Save(QWidget& window, const QString& file) {
+  if (!window.grab().save(file)) throw std::runtime_error("Cannot write " + file.toStdString());
+}
+
+// Lets the windows settle and paint.
+void Settle() {
+  QEventLoop loop;
+  QTimer::singleShot(300, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// Opens a modal dialog with open(), saves it once it is up and closes it.
+void SaveModal(QDialog& dialog, const QString& file, const std::function<void()>& open) {
+  QTimer::singleShot(300, &dialog, [&] {
+    Save(dialog, file);
+    dialog.reject();
+  });
+  open();
+}
+
 }  // namespace
 }  // namespace stampora
 
@@ -90,9 +144,10 @@ int main(int argc, char** argv) {
   using namespace stampora;
   QApplication application(argc, argv);
   if (argc != 2) {
-    QTextStream(stderr) << "usage: readme_screenshot OUTPUT.png\n";
+    QTextStream(stderr) << "usage: readme_screenshot OUTPUT_FOLDER\n";
     return 2;
   }
+  const QString out = QString::fromLocal8Bit(argv[1]) + "/";
   const skin::Skin skin = skin::Skin::Draw();
   application.setStyleSheet(skin.ControlStyle);
   application.setFont(skin::SkinFont(12));
@@ -112,14 +167,34 @@ int main(int argc, char** argv) {
   };
   links.ChooseFolder = [&](QWidget*, const QString&) { return std::optional<QString>(photos); };
   window.Link(links);
-  window.show();
-  window.AddFolder();
-  window.ShowPreview(0);
-  QEventLoop settle;  // lets the list and the preview paint
-  QTimer::singleShot(300, &settle, &QEventLoop::quit);
-  settle.exec();
-  if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
-    QTextStream(stderr) << "Cannot write " << argv[1] << "\n";
+  try {
+    window.show();
+    window.AddFolder();
+    window.ShowPreview(0);
+    Settle();
+    Save(window, out + "main_window.png");
+
+    progress.Begin(&window, 20, "Adding photos ...", false);
+    progress.Advance(13);
+    Settle();
+    Save(progress, out + "progress.png");
+    progress.Finish();
+
+    TForm8 exif(ExifFormPicturesOf(skin), [] { return std::optional<TMyExif>(ExampleExif()); });
+    SaveModal(exif, out + "exif.png", [&] { exif.exec(); });
+    TSetup setup(SetupPicturesOf(skin), IniFile(folders.SettingsFile()), [](const QString&) {});
+    SaveModal(setup, out + "settings.png", [&] { setup.exec(); });
+    Tabout_form about(AboutPicturesOf(skin), QUrl("https://stampora.example/"), [](const QUrl&) {});
+    SaveModal(about, out + "about.png", [&] { about.exec(); });
+    Tlogo_flash splash(skin.Splash);
+    SaveModal(splash, out + "splash.png", [&] { splash.exec(); });
+    Tsure_Form message(SureFormPicturesOf(skin));
+    SaveModal(message, out + "message.png", [&] {
+      message.Ask(&window, Confirm::YesAllNoCancel,
+                  QString::fromStdString(OverwriteQuestion(photos.toStdString() + "/IMG_2041.JPG")));
+    });
+  } catch (const std::exception& error) {
+    QTextStream(stderr) << error.what() << "\n";
     return 1;
   }
   return 0;
