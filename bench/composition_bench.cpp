@@ -1,7 +1,5 @@
 // A design of a text, an image and a frame layer rendered on a preview-sized
 // working picture, at full quality and in fast mode (while the user drags).
-#include <QGuiApplication>
-
 #include <benchmark/benchmark.h>
 
 #include "engine/layers/frame_layer.h"
@@ -100,11 +98,3 @@ BENCHMARK(BM_RenderComposition)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace stampora
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-}

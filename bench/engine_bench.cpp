@@ -1,7 +1,5 @@
 // Blends, turned blends and a text layer render on a preview-sized and a
 // 24-megapixel picture.
-#include <QGuiApplication>
-
 #include <benchmark/benchmark.h>
 
 #include "engine/blend.h"
@@ -98,11 +96,3 @@ BENCHMARK(BM_TextLayer)->Args({800, 600, 0})->Args({800, 600, 1})->Args({6000, 4
 
 }  // namespace
 }  // namespace stampora
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-}

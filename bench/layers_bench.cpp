@@ -1,7 +1,5 @@
 // The resize layer with each filter and a frame layer with all three parts,
 // on a 24-megapixel photo; the resampler alone, shrinking and enlarging.
-#include <QGuiApplication>
-
 #include <benchmark/benchmark.h>
 
 #include "engine/layers/frame_layer.h"
@@ -132,11 +130,3 @@ BENCHMARK(BM_FrameLayer)
 
 }  // namespace
 }  // namespace stampora
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-}
