@@ -1,11 +1,7 @@
 #include "engine/template/template_file.h"
 
-#include <array>
+#include <type_traits>
 
-#include "engine/layers/image_layer.h"
-#include "engine/layers/name_layer.h"
-#include "engine/layers/resize_layer.h"
-#include "engine/layers/text_layer.h"
 #include "engine/template/byte_io.h"
 #include "engine/template/sample_paths.h"
 #include "engine/template/stored_text.h"
@@ -15,10 +11,7 @@ namespace stampora {
 
 namespace {
 
-constexpr std::array<int, LayerKindCount> BlockSizes = {TextBlock::BlockSize,   ImageBlock::BlockSize,
-                                                        FrameBlock::BlockSize,  CropBlock::BlockSize,
-                                                        ResizeBlock::BlockSize, RenameBlock::BlockSize};
-constexpr std::array<const char*, LayerKindCount> KindNames = {"text", "image", "frame", "crop", "resize", "rename"};
+using Lines = std::vector<std::u16string>;
 
 std::string Utf16Bytes(const std::u16string& text) {
   std::string bytes;
@@ -37,67 +30,74 @@ std::u16string FromUtf16Bytes(const std::string& bytes) {
   return text;
 }
 
-template <class Block>
-void WriteBlock(ByteWriter& out, const Block& block) {
-  out.Int32(Block::BlockSize);
-  out.Raw(EncodeBlock(block));
+// Paths into the shipped data are stored with the folder Stampora was
+// installed in then.
+std::string FixShippedPath(const std::string& path, ShippedFolder folder, const std::string& appDir) {
+  switch (folder) {
+    case ShippedFolder::None: return path;
+    case ShippedFolder::Example: return FixPicturePath(path, appDir);
+    case ShippedFolder::Texture: return FixTexturePath(path, appDir);
+    case ShippedFolder::Pattern: return FixPatternPath(path, appDir);
+  }
+  return path;
 }
+
+// A string field as stored: 8-bit text, or lines as UTF-16 LE each ended by CR LF.
+std::string Stored(const std::string& text) { return ToStoredText(text); }
+std::string Stored(const Lines& lines) { return Utf16Bytes(JoinLines(lines)); }
+
+void Restore(std::string& text, const std::string& stored, ShippedFolder folder, const TemplateLoadContext& context) {
+  text = FromStoredText(stored);
+  if (!context.AsStored) text = FixShippedPath(text, folder, context.AppDir);
+}
+
+void Restore(Lines& lines, const std::string& stored, ShippedFolder, const TemplateLoadContext&) {
+  lines = SplitLines(FromUtf16Bytes(stored));
+}
+
+// The text layer stores its font index a second time, between its block and
+// its strings; the block's copy is the one read.
+template <class Layer>
+constexpr bool RepeatsFontIndex = std::is_same_v<Layer, TTextLayer>;
 
 void WriteLayer(ByteWriter& out, const TLayer& layer) {
   out.Int32(static_cast<Int>(layer.Kind));
-  switch (layer.Kind) {
-    case LayerKind::Text: {
-      const auto& text = static_cast<const TTextLayer&>(layer);
-      WriteBlock<TextBlock>(out, text);
-      out.Int32(text.FontIndex);
-      out.CountedBytes(ToStoredText(text.FontName));
-      out.CountedBytes(Utf16Bytes(JoinLines(text.Lines)));
-      break;
-    }
-    case LayerKind::Image: {
-      const auto& image = static_cast<const TImageLayer&>(layer);
-      WriteBlock<ImageBlock>(out, image);
-      out.CountedBytes(ToStoredText(image.PicturePath));
-      break;
-    }
-    case LayerKind::Frame: {
-      const auto& frame = static_cast<const TFrameLayer&>(layer);
-      WriteBlock<FrameBlock>(out, frame);
-      out.CountedBytes(ToStoredText(frame.TexturePath));
-      out.CountedBytes(ToStoredText(frame.PatternPath));
-      break;
-    }
-    case LayerKind::Crop:
-      WriteBlock<CropBlock>(out, static_cast<const TCropLayer&>(layer));
-      break;
-    case LayerKind::Resize:
-      WriteBlock<ResizeBlock>(out, static_cast<const TResizeLayer&>(layer));
-      break;
-    case LayerKind::Rename: {
-      const auto& rename = static_cast<const TNameLayer&>(layer);
-      WriteBlock<RenameBlock>(out, rename);
-      out.CountedBytes(ToStoredText(rename.NamePattern));
-      out.CountedBytes(ToStoredText(rename.ExtensionPattern));
-      break;
-    }
-  }
+  VisitLayer(layer, [&]<class Layer>(const Layer& typed) {
+    using Block = LayerBlock<Layer>;
+    out.Int32(Block::BlockSize);
+    out.Raw(EncodeBlock<Block>(typed));
+    if constexpr (RepeatsFontIndex<Layer>) out.Int32(typed.FontIndex);
+    ForEachStringField(typed, [&](const auto&, const auto& value) { out.CountedBytes(Stored(value)); });
+  });
 }
 
 // One layer record as read, before any layer is made from it.
 struct Record {
   LayerKind Kind = LayerKind::Text;
   std::span<const std::uint8_t> Block;
-  std::vector<std::string> Strings;  // the kind's trailing strings, as stored
+  std::vector<std::string> Strings;  // the kind's string fields, as stored
 };
 
-int TrailingStringCount(LayerKind kind) {
-  switch (kind) {
-    case LayerKind::Text: return 2;  // after the repeated font index
-    case LayerKind::Image: return 1;
-    case LayerKind::Frame: return 2;
-    case LayerKind::Rename: return 2;
-    default: return 0;
+template <class Layer>
+Record ReadRecordOf(ByteReader& in, Int blockSize, const std::string& where) {
+  constexpr Int expected = LayerBlock<Layer>::BlockSize;
+  if (blockSize != expected) {
+    throw TemplateFileError(where + " has a block of " + std::to_string(blockSize) + " bytes where a " +
+                            std::string(KindRowOf<Layer>.Name) + " layer has " + std::to_string(expected));
   }
+  Record record{LayerKindOf<Layer>, in.Take(blockSize), {}};
+  if constexpr (RepeatsFontIndex<Layer>) in.Int32();
+  ForEachStringField<Layer>([&](const auto&) { record.Strings.push_back(in.CountedBytes()); });
+  if (in.Failed()) throw TemplateFileError("the file ends inside " + where + " or a length in it is too large");
+  auto stored = record.Strings.cbegin();
+  ForEachStringField<Layer>([&]<class Value>(const StringField<Layer, Value>&) {
+    // UTF-16 text comes in pairs of bytes.
+    if constexpr (std::is_same_v<Value, Lines>) {
+      if (stored->size() % 2 != 0) throw TemplateFileError("the text of " + where + " has an odd number of bytes");
+    }
+    ++stored;
+  });
+  return record;
 }
 
 Record ReadRecord(ByteReader& in, int index) {
@@ -106,75 +106,28 @@ Record ReadRecord(ByteReader& in, int index) {
   const Int blockSize = in.Int32();
   if (in.Failed()) throw TemplateFileError("the file ends inside " + where);
   if (kind < 0 || kind >= LayerKindCount) throw TemplateFileError(where + " has the unknown kind " + std::to_string(kind));
-  if (blockSize != BlockSizes[kind]) {
-    throw TemplateFileError(where + " has a block of " + std::to_string(blockSize) + " bytes where a " +
-                            KindNames[kind] + " layer has " + std::to_string(BlockSizes[kind]));
-  }
-  Record record{static_cast<LayerKind>(kind), in.Take(blockSize), {}};
-  if (record.Kind == LayerKind::Text) in.Int32();  // the font index again; the block's copy wins
-  for (int i = 0; i < TrailingStringCount(record.Kind); ++i) record.Strings.push_back(in.CountedBytes());
-  if (in.Failed()) throw TemplateFileError("the file ends inside " + where + " or a length in it is too large");
-  if (record.Kind == LayerKind::Text && record.Strings[1].size() % 2 != 0) {
-    throw TemplateFileError("the text of " + where + " has an odd number of bytes");
-  }
-  return record;
+  return WithLayerClass(static_cast<LayerKind>(kind),
+                        [&]<class Layer>() { return ReadRecordOf<Layer>(in, blockSize, where); });
 }
 
-template <class Block>
-void FillBlock(const Record& record, Block& layer) {
-  DecodeBlock(record.Block, layer);
+template <class Layer>
+std::unique_ptr<TLayer> MakeLayerOf(const Record& record, const TemplateLoadContext& context) {
+  auto layer = MakeBlankLayer<Layer>(context.Seed);
+  DecodeBlock<LayerBlock<Layer>>(record.Block, *layer);
+  auto stored = record.Strings.cbegin();
+  ForEachStringField(*layer, [&](const auto& field, auto& value) { Restore(value, *stored++, field.Folder, context); });
+  if constexpr (std::is_same_v<Layer, TFrameLayer>) {
+    // A loaded frame reads its pattern again rather than trusting the ids it was saved with.
+    if (!context.AsStored) {
+      layer->PatternId = 0;
+      layer->LoadedPatternId = -1;
+    }
+  }
+  return layer;
 }
 
 std::unique_ptr<TLayer> MakeLayer(const Record& record, const TemplateLoadContext& context) {
-  const auto text = [&](int i) { return FromStoredText(record.Strings[i]); };
-  switch (record.Kind) {
-    case LayerKind::Text: {
-      TextBlock block;
-      FillBlock(record, block);
-      auto layer = std::make_unique<TTextLayer>(context.Target, SplitLines(FromUtf16Bytes(record.Strings[1])), block);
-      layer->FontName = text(0);
-      return layer;
-    }
-    case LayerKind::Image: {
-      auto layer = std::make_unique<TImageLayer>(context.Target, context.WatermarkPicture, context.WatermarkMask);
-      FillBlock<ImageBlock>(record, *layer);
-      layer->PicturePath = context.AsStored ? text(0) : FixPicturePath(text(0), context.AppDir);
-      return layer;
-    }
-    case LayerKind::Frame: {
-      auto layer = std::make_unique<TFrameLayer>(context.Target, context.PendingFrame);
-      FillBlock<FrameBlock>(record, *layer);
-      if (context.AsStored) {
-        layer->TexturePath = text(0);
-        layer->PatternPath = text(1);
-        return layer;
-      }
-      layer->TexturePath = FixTexturePath(text(0), context.AppDir);
-      layer->PatternPath = FixPatternPath(text(1), context.AppDir);
-      // The pattern is read again for this layer.
-      layer->PatternId = 0;
-      layer->LoadedPatternId = -1;
-      return layer;
-    }
-    case LayerKind::Crop: {
-      auto layer = std::make_unique<TCropLayer>(context.Target, context.CurrentCrop);
-      FillBlock<CropBlock>(record, *layer);
-      return layer;
-    }
-    case LayerKind::Resize: {
-      auto layer = std::make_unique<TResizeLayer>(context.Target);
-      FillBlock<ResizeBlock>(record, *layer);
-      return layer;
-    }
-    case LayerKind::Rename: {
-      auto layer = std::make_unique<TNameLayer>(context.Target);
-      FillBlock<RenameBlock>(record, *layer);
-      layer->NamePattern = text(0);
-      layer->ExtensionPattern = text(1);
-      return layer;
-    }
-  }
-  throw TemplateFileError("unknown layer kind");
+  return WithLayerClass(record.Kind, [&]<class Layer>() { return MakeLayerOf<Layer>(record, context); });
 }
 
 }  // namespace

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/layers/crop_layer.h"
-#include "engine/layers/frame_layer.h"
+#include "engine/layers/layer_kinds.h"
 #include "engine/layers/layer_list.h"
 
 namespace stampora {
@@ -33,14 +32,11 @@ class TemplateFileError : public std::runtime_error {
 
 std::vector<std::uint8_t> EncodeTemplate(const LayerList& layers);
 
-// What layers read from a template start from, as the editor holds it now.
+// How a template's layers are made: each starts blank from the seed, then
+// takes the file's fields.
 struct TemplateLoadContext {
-  Surface* Target = nullptr;     // the picture new layers are made on
-  std::string AppDir;            // the program folder, ending with a separator
-  Surface WatermarkPicture;      // image layers start from the editor's picture
-  Surface WatermarkMask;
-  FrameResources PendingFrame;   // frame layers start from the frame panel's
-  CropEdges CurrentCrop;         // crop layers start from the crop panel's
+  LayerSeed Seed;
+  std::string AppDir;  // the program folder, ending with a separator
   // Every field exactly as the file stores it: no path moved into the program
   // folder, the pattern ids not reset. For showing a file, not for using it.
   bool AsStored = false;

@@ -15,8 +15,8 @@ namespace {
 TemplateLoadContext Context() {
   TemplateLoadContext context;
   context.AppDir = "/opt/stampora/";
-  context.WatermarkPicture = Surface(3, 2);
-  context.WatermarkMask = Surface(3, 2);
+  context.Seed.WatermarkPicture = Surface(3, 2);
+  context.Seed.WatermarkMask = Surface(3, 2);
   return context;
 }
 
