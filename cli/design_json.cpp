@@ -4,22 +4,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <array>
 #include <set>
 
-#include "engine/layers/crop_layer.h"
-#include "engine/layers/frame_layer.h"
-#include "engine/layers/image_layer.h"
-#include "engine/layers/name_layer.h"
-#include "engine/layers/resize_layer.h"
-#include "engine/layers/text_layer.h"
+#include "engine/layers/layer_kinds.h"
 #include "engine/text_codec.h"
 
 namespace stampora {
 
 namespace {
-
-constexpr std::array<const char*, LayerKindCount> KindNames = {"text", "image", "frame", "crop", "resize", "rename"};
 
 // Colours read "#RRGGBB"; a value with its high byte set stays a number so
 // that it survives the round trip.
@@ -34,6 +26,12 @@ QJsonValue ToJson(AnsiChar v) { return QString(QChar(static_cast<unsigned char>(
 QJsonValue ToJson(const DiamondPolygon& points) {
   QJsonArray array;
   for (const IntPoint& p : points) array.append(QJsonArray{p.X, p.Y});
+  return array;
+}
+QJsonValue ToJson(const std::string& text) { return QString::fromStdString(text); }
+QJsonValue ToJson(const std::vector<std::u16string>& lines) {
+  QJsonArray array;
+  for (const auto& line : lines) array.append(QString::fromStdU16String(line));
   return array;
 }
 
@@ -79,10 +77,18 @@ class FieldReader {
       v[i] = {p[0].toInt(), p[1].toInt()};
     }
   }
-  std::string Text(const char* key) {
+  void Read(const char* key, std::string& v) {
     const QJsonValue value = Take(key);
     if (!value.isString()) Fail(std::string("\"") + key + "\" must be a string");
-    return value.toString().toStdString();
+    v = value.toString().toStdString();
+  }
+  void Read(const char* key, std::vector<std::u16string>& lines) {
+    const QJsonValue value = Take(key);
+    if (!value.isArray()) Fail(std::string("\"") + key + "\" must be an array of strings");
+    for (const QJsonValue& line : value.toArray()) {
+      if (!line.isString()) Fail(std::string("\"") + key + "\" must be an array of strings");
+      lines.push_back(line.toString().toStdU16String());
+    }
   }
 
   void RejectUnknownKeys() {
@@ -120,87 +126,24 @@ void ReadBlock(FieldReader& reader, Block& block) {
 }
 
 QJsonObject Describe(const TLayer& layer) {
-  QJsonObject object{{"kind", KindNames[static_cast<int>(layer.Kind)]}};
-  switch (layer.Kind) {
-    case LayerKind::Text: {
-      const auto& text = static_cast<const TTextLayer&>(layer);
-      WriteBlock<TextBlock>(object, text);
-      object.insert("FontName", QString::fromStdString(text.FontName));
-      QJsonArray lines;
-      for (const auto& line : text.Lines) lines.append(QString::fromStdU16String(line));
-      object.insert("Lines", lines);
-      break;
-    }
-    case LayerKind::Image:
-      WriteBlock<ImageBlock>(object, static_cast<const TImageLayer&>(layer));
-      object.insert("PicturePath", QString::fromStdString(static_cast<const TImageLayer&>(layer).PicturePath));
-      break;
-    case LayerKind::Frame: {
-      const auto& frame = static_cast<const TFrameLayer&>(layer);
-      WriteBlock<FrameBlock>(object, frame);
-      object.insert("TexturePath", QString::fromStdString(frame.TexturePath));
-      object.insert("PatternPath", QString::fromStdString(frame.PatternPath));
-      break;
-    }
-    case LayerKind::Crop: WriteBlock<CropBlock>(object, static_cast<const TCropLayer&>(layer)); break;
-    case LayerKind::Resize: WriteBlock<ResizeBlock>(object, static_cast<const TResizeLayer&>(layer)); break;
-    case LayerKind::Rename: {
-      const auto& rename = static_cast<const TNameLayer&>(layer);
-      WriteBlock<RenameBlock>(object, rename);
-      object.insert("NamePattern", QString::fromStdString(rename.NamePattern));
-      object.insert("ExtensionPattern", QString::fromStdString(rename.ExtensionPattern));
-      break;
-    }
-  }
+  const std::string_view kind = KindName(layer.Kind);
+  QJsonObject object{{"kind", QString::fromUtf8(kind.data(), kind.size())}};
+  VisitLayer(layer, [&]<class Layer>(const Layer& typed) {
+    WriteBlock<LayerBlock<Layer>>(object, typed);
+    ForEachStringField(typed, [&](const auto& field, const auto& value) { object.insert(field.Name, ToJson(value)); });
+  });
   return object;
 }
 
-std::unique_ptr<TLayer> MakeLayer(FieldReader& reader, const std::string& kind) {
-  if (kind == "text") {
-    TextBlock block;
-    ReadBlock(reader, block);
-    std::vector<std::u16string> lines;
-    const QJsonValue value = reader.Take("Lines");
-    if (!value.isArray()) reader.Fail("\"Lines\" must be an array of strings");
-    for (const QJsonValue& line : value.toArray()) {
-      if (!line.isString()) reader.Fail("\"Lines\" must be an array of strings");
-      lines.push_back(line.toString().toStdU16String());
-    }
-    auto layer = std::make_unique<TTextLayer>(nullptr, std::move(lines), block);
-    layer->FontName = reader.Text("FontName");
+std::unique_ptr<TLayer> MakeLayer(FieldReader& reader, const std::string& name) {
+  const auto kind = KindNamed(name);
+  if (!kind) reader.Fail("has the unknown kind \"" + name + "\"");
+  return WithLayerClass(*kind, [&]<class Layer>() -> std::unique_ptr<TLayer> {
+    auto layer = MakeBlankLayer<Layer>(LayerSeed{});
+    ReadBlock<LayerBlock<Layer>>(reader, *layer);
+    ForEachStringField(*layer, [&](const auto& field, auto& value) { reader.Read(field.Name, value); });
     return layer;
-  }
-  if (kind == "image") {
-    auto layer = std::make_unique<TImageLayer>(nullptr, Surface(), Surface());
-    ReadBlock<ImageBlock>(reader, *layer);
-    layer->PicturePath = reader.Text("PicturePath");
-    return layer;
-  }
-  if (kind == "frame") {
-    auto layer = std::make_unique<TFrameLayer>(nullptr, FrameResources{});
-    ReadBlock<FrameBlock>(reader, *layer);
-    layer->TexturePath = reader.Text("TexturePath");
-    layer->PatternPath = reader.Text("PatternPath");
-    return layer;
-  }
-  if (kind == "crop") {
-    auto layer = std::make_unique<TCropLayer>(nullptr, CropEdges{});
-    ReadBlock<CropBlock>(reader, *layer);
-    return layer;
-  }
-  if (kind == "resize") {
-    auto layer = std::make_unique<TResizeLayer>(nullptr);
-    ReadBlock<ResizeBlock>(reader, *layer);
-    return layer;
-  }
-  if (kind == "rename") {
-    auto layer = std::make_unique<TNameLayer>(nullptr);
-    ReadBlock<RenameBlock>(reader, *layer);
-    layer->NamePattern = reader.Text("NamePattern");
-    layer->ExtensionPattern = reader.Text("ExtensionPattern");
-    return layer;
-  }
-  reader.Fail("has the unknown kind \"" + kind + "\"");
+  });
 }
 
 }  // namespace
