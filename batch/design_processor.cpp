@@ -2,7 +2,7 @@
 
 #include "batch/output_writer.h"
 #include "batch/photo_facts.h"
-#include "engine/layers/crop_layer.h"
+#include "engine/layers/layer_kinds.h"
 #include "engine/render_composition.h"
 #include "platform/picture_io/picture_reader.h"
 
@@ -51,7 +51,7 @@ CropsApplied::~CropsApplied() { SetAll(0); }
 
 void CropsApplied::SetAll(Flag value) {
   for (const auto& layer : design_) {
-    if (layer->Kind == LayerKind::Crop) static_cast<TCropLayer&>(*layer).ApplyCrop = value;
+    if (auto* crop = LayerAs<TCropLayer>(*layer)) crop->ApplyCrop = value;
   }
 }
 

@@ -10,8 +10,7 @@
 #include "cli/run_reporter.h"
 #include "cli/template_processor.h"
 #include "cli/terminal_questions.h"
-#include "engine/layers/name_layer.h"
-#include "engine/layers/resize_layer.h"
+#include "engine/layers/layer_kinds.h"
 #include "engine/template/template_file.h"
 #include "platform/design_file.h"
 #include "platform/picture_io/file_bytes.h"
@@ -49,9 +48,9 @@ std::vector<std::string> CollectPhotos(const std::vector<std::string>& inputs) {
 }
 
 template <class Layer>
-const Layer* FirstLayer(const LayerList& design, LayerKind kind) {
+const Layer* FirstLayer(const LayerList& design) {
   for (const auto& layer : design) {
-    if (layer->Kind == kind) return static_cast<const Layer*>(layer.get());
+    if (const Layer* typed = LayerAs<Layer>(*layer)) return typed;
   }
   return nullptr;
 }
@@ -75,7 +74,7 @@ long long CounterStartOf(const std::string& text, CounterStyle style) {
 // The new names when the design renames (or the command line asks to).
 std::optional<std::vector<std::string>> NewNames(const LayerList& design, const RunOptions& options,
                                                  const std::vector<std::string>& photos) {
-  const auto* layer = FirstLayer<TNameLayer>(design, LayerKind::Rename);
+  const auto* layer = FirstLayer<TNameLayer>(design);
   const RenameOverrides& o = options.Rename;
   if (layer == nullptr && !o.NamePattern) return std::nullopt;
   RenameSettings settings = layer ? RenameSettingsOf(*layer) : RenameSettings{};
@@ -95,7 +94,7 @@ std::optional<std::vector<std::string>> NewNames(const LayerList& design, const 
 ResizeSettings ResizeFor(const LayerList& design, const RunOptions& options) {
   if (options.Resize) return *options.Resize;
   ResizeSettings resize;
-  if (const auto* layer = FirstLayer<TResizeLayer>(design, LayerKind::Resize)) {
+  if (const auto* layer = FirstLayer<TResizeLayer>(design)) {
     if (layer->TargetWidth == -1 || layer->TargetHeight == -1) {
       resize.PixelMode = false;
     } else {

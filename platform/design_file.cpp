@@ -1,7 +1,6 @@
 #include "platform/design_file.h"
 
-#include "engine/layers/frame_layer.h"
-#include "engine/layers/image_layer.h"
+#include "engine/layers/layer_kinds.h"
 #include "platform/picture_io/atomic_file.h"
 #include "platform/picture_io/file_bytes.h"
 
@@ -9,25 +8,27 @@ namespace stampora {
 
 namespace {
 
-void LoadPictures(TLayer& layer, RenderHost& host, std::vector<std::string>& warnings) {
-  if (layer.Kind == LayerKind::Image) {
-    auto& image = static_cast<TImageLayer&>(layer);
-    // A layer made from the editor's picture of the moment stores no file.
-    if (image.PicturePath.empty()) {
-      warnings.push_back("An image layer names no picture file; it keeps the picture it was made with.");
-    } else if (!image.LoadPicture(host.Pictures())) {
-      warnings.push_back("The picture \"" + image.PicturePath + "\" cannot be read.");
-    }
-    return;
+void LoadImagePicture(TImageLayer& image, RenderHost& host, std::vector<std::string>& warnings) {
+  // A layer made from the editor's picture of the moment stores no file.
+  if (image.PicturePath.empty()) {
+    warnings.push_back("An image layer names no picture file; it keeps the picture it was made with.");
+  } else if (!image.LoadPicture(host.Pictures())) {
+    warnings.push_back("The picture \"" + image.PicturePath + "\" cannot be read.");
   }
-  if (layer.Kind != LayerKind::Frame) return;
-  auto& frame = static_cast<TFrameLayer&>(layer);
+}
+
+void LoadFramePictures(TFrameLayer& frame, RenderHost& host, std::vector<std::string>& warnings) {
   if (frame.TextureOn && frame.Target != nullptr && !frame.LoadTexture(host)) {
     warnings.push_back("The frame texture \"" + frame.TexturePath + "\" cannot be read.");
   }
   if (frame.PatternOn && !frame.LoadPattern(host.Pictures())) {
     warnings.push_back("The frame pattern \"" + frame.PatternPath + "\" cannot be read.");
   }
+}
+
+void LoadPictures(TLayer& layer, RenderHost& host, std::vector<std::string>& warnings) {
+  if (auto* image = LayerAs<TImageLayer>(layer)) LoadImagePicture(*image, host, warnings);
+  if (auto* frame = LayerAs<TFrameLayer>(layer)) LoadFramePictures(*frame, host, warnings);
 }
 
 }  // namespace
