@@ -9,8 +9,8 @@
 #include <functional>
 #include <optional>
 
-#include "batch/ui/tsure_form.h"
-#include "photolist/desktop_dialogs.h"
+#include "widgets/message_dialog.h"
+#include "widgets/desktop_dialogs.h"
 
 class QWidget;
 

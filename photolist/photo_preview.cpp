@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "engine/basic_types.h"
-#include "photolist/surface_image.h"
+#include "platform/canvas/surface_image.h"
 
 namespace stampora {
 

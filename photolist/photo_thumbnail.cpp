@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "photolist/surface_image.h"
+#include "platform/canvas/surface_image.h"
 
 namespace stampora {
 namespace {

@@ -3,16 +3,16 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 
-#include "batch/ui/tprogress_form.h"
-#include "batch/ui/tsure_form.h"
-#include "photolist/tform1.h"
-#include "photolist/tform8.h"
+#include "widgets/progress_window.h"
+#include "widgets/message_dialog.h"
+#include "photolist/main_window.h"
+#include "photolist/exif_dialog.h"
 #include "platform/ini/ini_file.h"
 #include "platform/instance/single_instance.h"
 #include "shell/skin/skin_style.h"
-#include "shell/tabout_form.h"
-#include "shell/tlogo_flash.h"
-#include "shell/tsetup.h"
+#include "shell/about_dialog.h"
+#include "shell/splash_window.h"
+#include "shell/settings_dialog.h"
 #include "shell/window_pictures.h"
 #include "widgets/window_shape.h"
 

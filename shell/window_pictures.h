@@ -1,13 +1,13 @@
 #pragma once
 // The skin's pictures as each window takes them.
 
-#include "batch/ui/tprogress_form.h"
-#include "batch/ui/tsure_form.h"
+#include "widgets/progress_window.h"
+#include "widgets/message_dialog.h"
 #include "photolist/main_window_pictures.h"
-#include "photolist/tform8.h"
+#include "photolist/exif_dialog.h"
 #include "shell/skin/skin.h"
-#include "shell/tabout_form.h"
-#include "shell/tsetup.h"
+#include "shell/about_dialog.h"
+#include "shell/settings_dialog.h"
 
 namespace stampora {
 

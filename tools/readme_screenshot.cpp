@@ -20,14 +20,14 @@
 #include <cstring>
 
 #include "batch/batch_run.h"
-#include "batch/ui/tprogress_form.h"
-#include "photolist/tform1.h"
-#include "photolist/tform8.h"
+#include "widgets/progress_window.h"
+#include "photolist/main_window.h"
+#include "photolist/exif_dialog.h"
 #include "platform/ini/ini_file.h"
 #include "platform/picture_io/picture_writer.h"
 #include "shell/skin/skin.h"
 #include "shell/skin/skin_style.h"
-#include "shell/tlogo_flash.h"
+#include "shell/splash_window.h"
 #include "shell/window_pictures.h"
 
 namespace stampora {

@@ -1,11 +1,11 @@
 // The uninstall program: "Uninstall" asks and hands over to "Utemp", which
-// removes what "Uninstall.txt" lists. See tform1.h; message boxes can be
+// removes what "Uninstall.txt" lists. See uninstall_window.h; message boxes can be
 // answered from a file, see message_boxes.h.
 
 #include <QApplication>
 
 #include "uninstall/message_boxes.h"
-#include "uninstall/tform1.h"
+#include "uninstall/uninstall_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

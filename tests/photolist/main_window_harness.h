@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "batch/ui/tprogress_form.h"
-#include "photolist/tform1.h"
+#include "widgets/progress_window.h"
+#include "photolist/main_window.h"
 #include "tests/photolist/photo_fixtures.h"
 
 namespace stampora::test {

@@ -7,10 +7,10 @@
 #include <ostream>
 #include <string>
 
-#include "batch/ui/tprogress_form.h"
+#include "widgets/progress_window.h"
 #include "engine/surface.h"
 #include "photolist/main_window_pictures.h"
-#include "photolist/tform8.h"
+#include "photolist/exif_dialog.h"
 
 // Texts as gtest prints them in failures.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -1,4 +1,4 @@
-#include "uninstall/tform1.h"
+#include "uninstall/uninstall_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>

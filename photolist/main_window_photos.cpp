@@ -9,10 +9,10 @@
 #include <filesystem>
 
 #include "batch/photo_files.h"
-#include "batch/ui/tprogress_form.h"
+#include "widgets/progress_window.h"
 #include "photolist/photo_list_view.h"
 #include "photolist/photo_preview.h"
-#include "photolist/tform1.h"
+#include "photolist/main_window.h"
 #include "platform/ini/ini_error.h"
 #include "widgets/tvek_image.h"
 

@@ -1,4 +1,4 @@
-#include "shell/tabout_form.h"
+#include "shell/about_dialog.h"
 
 #include <QLabel>
 #include <QTest>

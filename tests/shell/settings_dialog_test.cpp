@@ -1,4 +1,4 @@
-#include "shell/tsetup.h"
+#include "shell/settings_dialog.h"
 
 #include <QCheckBox>
 #include <QDir>

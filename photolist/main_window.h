@@ -6,8 +6,8 @@
 // selection that the editor and the batch run read, and the application-wide
 // mouse hook. Closing it ends the program.
 //
-// Split by concern: tform1.cpp builds the window and runs the frame
-// commands, tform1_photos.cpp the list commands, tform1_preview.cpp the
+// Split by concern: main_window.cpp builds the window and runs the frame
+// commands, main_window_photos.cpp the list commands, main_window_preview.cpp the
 // preview, turning and full screen.
 
 #include <QStringList>
@@ -132,7 +132,7 @@ class TForm1 : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  // tform1.cpp
+  // main_window.cpp
   TVekImage* AddSpriteButton(const char* name, QRect place, const QImage& sprite, int row, const QString& hint,
                              std::function<void()> command);
   TVekButton* AddPictureButton(const char* name, QPoint place, const QImage& strip, std::function<void()> command);
@@ -148,7 +148,7 @@ class TForm1 : public QWidget {
   void Tell(const QString& text);
   void OpenAddress(const QUrl& address);
 
-  // tform1_photos.cpp
+  // main_window_photos.cpp
   void AddCommandLinePhoto(const QStringList& arguments);
   void AddFolderPhotos(const std::string& folder);
   void AddChosenFiles(const QStringList& files);
@@ -159,7 +159,7 @@ class TForm1 : public QWidget {
   void MoveToPhoto(int row, int jumpTo);
   void ScrollRowIntoSight(int offset, int below, int sight, int jumpTo, int step);
 
-  // tform1_preview.cpp
+  // main_window_preview.cpp
   bool LoadPreview(const std::string& path);
   void RecordColourDepth(int bitsPerPixel);
   std::optional<QString> TurnPhoto(int position, TurnCommand command);

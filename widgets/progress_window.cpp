@@ -1,4 +1,4 @@
-#include "batch/ui/tprogress_form.h"
+#include "widgets/progress_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>

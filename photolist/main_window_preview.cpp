@@ -3,11 +3,11 @@
 
 #include <QCursor>
 
-#include "batch/ui/tprogress_form.h"
+#include "widgets/progress_window.h"
 #include "photolist/full_screen_view.h"
 #include "photolist/photo_preview.h"
 #include "photolist/photo_turning.h"
-#include "photolist/tform1.h"
+#include "photolist/main_window.h"
 #include "platform/picture_io/picture_reader.h"
 
 namespace stampora {

@@ -1,4 +1,4 @@
-#include "shell/tlogo_flash.h"
+#include "shell/splash_window.h"
 
 #include <QTimer>
 

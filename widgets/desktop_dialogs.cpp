@@ -1,4 +1,4 @@
-#include "photolist/desktop_dialogs.h"
+#include "widgets/desktop_dialogs.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "photolist/tform1.h"
+#include "photolist/main_window.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -12,7 +12,7 @@
 #include "batch/photo_files.h"
 #include "photolist/photo_list_view.h"
 #include "photolist/photo_preview.h"
-#include "photolist/press_watch.h"
+#include "widgets/press_watch.h"
 #include "widgets/background_drag.h"
 #include "widgets/sprite_button.h"
 #include "widgets/tvek_button.h"

@@ -1,4 +1,4 @@
-#include "photolist/surface_image.h"
+#include "platform/canvas/surface_image.h"
 
 namespace stampora {
 

@@ -1,4 +1,4 @@
-#include "batch/ui/tsure_form.h"
+#include "widgets/message_dialog.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "photolist/tform8.h"
+#include "photolist/exif_dialog.h"
 
 #include <QFrame>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "photolist/press_watch.h"
+#include "widgets/press_watch.h"
 
 #include <QMouseEvent>
 #include <QWidget>
