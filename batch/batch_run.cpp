@@ -4,39 +4,16 @@
 #include <filesystem>
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <thread>
 
-#include "batch/rename_names.h"
+#include "batch/output_paths.h"
+#include "platform/paths/path_parts.h"
 
 namespace stampora {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
-
-std::size_t FileNameStart(const std::string& path) {
-  const std::size_t at = path.find_last_of("/\\");
-  return at == std::string::npos ? 0 : at + 1;
-}
-
-std::string FileNamePart(const std::string& path) { return path.substr(FileNameStart(path)); }
-std::string FolderPart(const std::string& path) { return path.substr(0, FileNameStart(path)); }
-
-std::string WithSeparator(std::string folder) {
-  if (!folder.empty() && !IsSeparator(folder.back())) folder += '/';
-  return folder;
-}
-
-// Only a dot in the file name starts its extension; a name without one gets
-// the extension added rather than a folder name cut.
-std::string WithExtension(const std::string& path, const std::string& extension) {
-  const std::size_t dot = path.rfind('.');
-  if (dot == std::string::npos || dot < FileNameStart(path)) return path + "." + extension;
-  return path.substr(0, dot + 1) + extension;
-}
 
 // Only the last folder level is made: its parent must exist.
 bool FolderIsUsable(const std::string& folder) {
@@ -75,7 +52,7 @@ class Planner {
       outcome.Reason = error.what();
       return Decision::Fail;
     }
-    report_.OpenFolderPath = FolderPart(outcome.Output);
+    report_.OpenFolderPath = FolderOf(outcome.Output);
     const bool exists = outcome.Output == outcome.Source || planned_.contains(outcome.Output) ||
                         fs::exists(fs::path(outcome.Output));
     const Decision decision = exists ? AskOverwrite(outcome) : Decision::Write;
@@ -86,7 +63,7 @@ class Planner {
  private:
   Decision AskOverwrite(PhotoOutcome& outcome) {
     if (report_.YesToAll) return Decision::Write;
-    switch (questions_.AskOverwrite(OverwriteQuestion(outcome.Output), FileNamePart(outcome.Output))) {
+    switch (questions_.AskOverwrite(OverwriteQuestion(outcome.Output), FileNameOf(outcome.Output))) {
       case OverwriteAnswer::Cancel: return Decision::Cancel;
       case OverwriteAnswer::YesToAll: report_.YesToAll = true; return Decision::Write;
       case OverwriteAnswer::Ok: return Decision::Write;
@@ -124,13 +101,77 @@ void AskToOpenFolder(BatchReport& report, BatchQuestions& questions) {
   if (report.Processed != report.Skipped) report.OpenFolderRequested = questions.AskOkCancel(EndOfRunMessage(report));
 }
 
-}  // namespace
+// A photo of a parallel run once its question is answered.
+struct PlannedPhoto {
+  PhotoOutcome Outcome;
+  bool ToWrite = false;
+  bool Reached = false;  // finished, or never to be written
+};
 
-std::string OverwriteQuestion(const std::string& outputPath) {
-  std::string name = FileNamePart(outputPath);
-  if (name.size() > 40) name = name.substr(0, 40) + "...";
-  return name + "\r" + "already exist,overwrite currently file?";
+// Every question first, in list order, up to a Cancel.
+std::vector<PlannedPhoto> PlanEveryPhoto(const BatchInput& input, BatchQuestions& questions, BatchObserver& observer,
+                                         BatchReport& report) {
+  Planner planner(input, questions, report);
+  std::vector<PlannedPhoto> planned;
+  for (int i = 0; i < static_cast<int>(input.Photos.size()); ++i) {
+    PhotoOutcome outcome = FreshOutcome(input, i);
+    const Decision decision = planner.Plan(outcome);
+    if (decision == Decision::Cancel) break;
+    const bool toWrite = decision == Decision::Write;
+    if (!toWrite) observer.PhotoFinished(outcome);
+    planned.push_back({std::move(outcome), toWrite, !toWrite});
+  }
+  return planned;
 }
+
+// The photos to write as chains that can run side by side: photos written to
+// the same path stay in list order in one chain, and a run whose outputs
+// replace other photos of the run is a single chain.
+std::vector<std::vector<std::size_t>> ChainsOfWork(const std::vector<PlannedPhoto>& planned,
+                                                   const std::vector<std::string>& photos) {
+  std::map<std::string, std::vector<std::size_t>> byOutput;
+  std::vector<std::size_t> all;
+  const std::set<std::string> sources(photos.begin(), photos.end());
+  bool replacesOtherSources = false;
+  for (std::size_t k = 0; k < planned.size(); ++k) {
+    const PhotoOutcome& outcome = planned[k].Outcome;
+    if (!planned[k].ToWrite) continue;
+    byOutput[outcome.Output].push_back(k);
+    all.push_back(k);
+    replacesOtherSources |= outcome.Output != outcome.Source && sources.contains(outcome.Output);
+  }
+  if (replacesOtherSources) return {all};
+  std::vector<std::vector<std::size_t>> chains;
+  for (auto& [output, chain] : byOutput) chains.push_back(std::move(chain));
+  return chains;
+}
+
+// Each thread takes whole chains until none is left or a stop is asked for.
+void ProcessChains(std::vector<PlannedPhoto>& planned, const std::vector<std::vector<std::size_t>>& chains,
+                   BatchObserver& observer, const std::function<std::unique_ptr<PhotoProcessor>()>& makeProcessor,
+                   int jobs) {
+  std::atomic<std::size_t> next = 0;
+  std::atomic<int> started = 0;
+  std::atomic<bool> stopped = false;
+  const auto worker = [&] {
+    auto processor = makeProcessor();
+    for (std::size_t c = next++; c < chains.size() && !stopped; c = next++) {
+      for (std::size_t k : chains[c]) {
+        if (observer.StopRequested()) stopped = true;
+        if (stopped) break;
+        observer.PhotoStarted(++started);
+        Process(*processor, planned[k].Outcome);
+        planned[k].Reached = true;
+        observer.PhotoFinished(planned[k].Outcome);
+      }
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int t = 0; t < std::max(1, jobs); ++t) threads.emplace_back(worker);
+  for (auto& thread : threads) thread.join();
+}
+
+}  // namespace
 
 std::vector<PhotoOutcome> BatchReport::Failures() const {
   std::vector<PhotoOutcome> failures;
@@ -138,23 +179,6 @@ std::vector<PhotoOutcome> BatchReport::Failures() const {
     if (outcome.Status == PhotoStatus::Failed) failures.push_back(outcome);
   }
   return failures;
-}
-
-std::string OutputPathFor(const BatchInput& input, int index) {
-  const std::string& source = input.Photos.at(index);
-  std::string output;
-  if (input.NewNames) {
-    if (index >= static_cast<int>(input.NewNames->size())) throw std::runtime_error("the rename list has no new name for it");
-    const std::string& newName = (*input.NewNames)[index];
-    if (const auto problem = UnusableFileName(newName)) throw std::runtime_error(*problem);
-    output = WithSeparator(input.Folder == FolderOption::OriginalFolders ? FolderPart(source) : input.OutputDir) + newName;
-  } else if (input.Folder == FolderOption::OriginalFolders) {
-    output = source;
-  } else {
-    output = WithSeparator(input.OutputDir) + FileNamePart(source);
-  }
-  const std::string extension = OutputExtension(input.FormatIndex);
-  return extension.empty() ? output : WithExtension(output, extension);
 }
 
 std::string EndOfRunMessage(const BatchReport& report) {
@@ -165,7 +189,7 @@ std::string EndOfRunMessage(const BatchReport& report) {
                (failures.size() == 1 ? " photo could not be processed:" : " photos could not be processed:");
     constexpr std::size_t Listed = 10;
     for (std::size_t i = 0; i < failures.size() && i < Listed; ++i) {
-      message += "\r       " + FileNamePart(failures[i].Source) + ": " + failures[i].Reason;
+      message += "\r       " + FileNameOf(failures[i].Source) + ": " + failures[i].Reason;
     }
     if (failures.size() > Listed) message += "\r       and " + std::to_string(failures.size() - Listed) + " more";
   }
@@ -206,64 +230,11 @@ BatchReport RunBatchInParallel(const BatchInput& input, BatchQuestions& question
   if (!CheckOutputFolder(input, questions)) return report;
   report.Started = true;
   observer.RunStarted(static_cast<int>(input.Photos.size()));
-
-  // Every question first, in list order.
-  Planner planner(input, questions, report);
-  std::vector<PhotoOutcome> outcomes;
-  std::vector<bool> toWrite;
-  for (int i = 0; i < static_cast<int>(input.Photos.size()); ++i) {
-    PhotoOutcome outcome = FreshOutcome(input, i);
-    const Decision decision = planner.Plan(outcome);
-    if (decision == Decision::Cancel) break;
-    if (decision != Decision::Write) observer.PhotoFinished(outcome);
-    outcomes.push_back(outcome);
-    toWrite.push_back(decision == Decision::Write);
-  }
-
-  // Photos written to the same path stay in list order, in one chain; a run
-  // whose outputs replace other photos of the run goes one photo at a time.
-  std::map<std::string, std::vector<std::size_t>> chains;
-  const std::set<std::string> sources(input.Photos.begin(), input.Photos.end());
-  bool replacesOtherSources = false;
-  for (std::size_t k = 0; k < outcomes.size(); ++k) {
-    if (!toWrite[k]) continue;
-    chains[outcomes[k].Output].push_back(k);
-    replacesOtherSources |= outcomes[k].Output != outcomes[k].Source && sources.contains(outcomes[k].Output);
-  }
-  std::vector<std::vector<std::size_t>> work;
-  if (replacesOtherSources) {
-    work.emplace_back();
-    for (std::size_t k = 0; k < outcomes.size(); ++k)
-      if (toWrite[k]) work.back().push_back(k);
-  } else {
-    for (auto& [path, chain] : chains) work.push_back(std::move(chain));
-  }
-
-  std::vector<char> reached(outcomes.size(), 0);
-  for (std::size_t k = 0; k < outcomes.size(); ++k) reached[k] = !toWrite[k];
-  std::atomic<std::size_t> next = 0;
-  std::atomic<int> started = 0;
-  std::atomic<bool> stopped = false;
-  const auto worker = [&] {
-    auto processor = makeProcessor();
-    for (std::size_t w = next++; w < work.size() && !stopped; w = next++) {
-      for (std::size_t k : work[w]) {
-        if (observer.StopRequested()) stopped = true;
-        if (stopped) break;
-        observer.PhotoStarted(++started);
-        Process(*processor, outcomes[k]);
-        reached[k] = 1;
-        observer.PhotoFinished(outcomes[k]);
-      }
-    }
-  };
-  std::vector<std::thread> threads;
-  for (int t = 0; t < std::max(1, jobs); ++t) threads.emplace_back(worker);
-  for (auto& thread : threads) thread.join();
-
-  for (std::size_t k = 0; k < outcomes.size(); ++k) {
-    if (!reached[k]) continue;  // the run was stopped before it
-    report.Outcomes.push_back(outcomes[k]);
+  std::vector<PlannedPhoto> planned = PlanEveryPhoto(input, questions, observer, report);
+  ProcessChains(planned, ChainsOfWork(planned, input.Photos), observer, makeProcessor, jobs);
+  for (PlannedPhoto& photo : planned) {
+    if (!photo.Reached) continue;  // the run was stopped before it
+    report.Outcomes.push_back(std::move(photo.Outcome));
     ++report.Processed;
   }
   AskToOpenFolder(report, questions);

@@ -6,11 +6,10 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "batch/output_settings.h"
+#include "batch/batch_input.h"
 
 namespace stampora {
 
@@ -67,15 +66,6 @@ class PhotoProcessor {
   virtual std::vector<std::string> Process(int index, const std::string& outputPath) = 0;
 };
 
-struct BatchInput {
-  std::vector<std::string> Photos;  // source paths in list order
-  FolderOption Folder = FolderOption::OriginalFolders;
-  std::string OutputDir;
-  int FormatIndex = 1;
-  // The new name of every photo when the design renames, else nothing.
-  std::optional<std::vector<std::string>> NewNames;
-};
-
 struct BatchReport {
   bool Started = false;  // got past the folder checks
   bool YesToAll = false;
@@ -98,14 +88,6 @@ BatchReport RunBatch(const BatchInput& input, BatchQuestions& questions, BatchOb
 // parallel. Names, counters and outcomes are those of RunBatch.
 BatchReport RunBatchInParallel(const BatchInput& input, BatchQuestions& questions, BatchObserver& observer,
                                const std::function<std::unique_ptr<PhotoProcessor>()>& makeProcessor, int jobs);
-
-// Where photo `index` is written: its folder or the output folder, its own
-// name or its new name, with the chosen format's extension. Throws
-// std::runtime_error with the reason when no usable path can be made.
-std::string OutputPathFor(const BatchInput& input, int index);
-
-// The question asked before an output replaces a file that exists.
-std::string OverwriteQuestion(const std::string& outputPath);
 
 // The end-of-run question, naming the photos that failed.
 std::string EndOfRunMessage(const BatchReport& report);

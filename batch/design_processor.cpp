@@ -4,22 +4,10 @@
 #include "batch/photo_facts.h"
 #include "engine/layers/layer_kinds.h"
 #include "engine/render_composition.h"
+#include "platform/paths/path_parts.h"
 #include "platform/picture_io/picture_reader.h"
 
 namespace stampora {
-
-namespace {
-
-std::string LowerCaseExtensionOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of("/\\");
-  const std::size_t dot = path.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
-  std::string extension = path.substr(dot);
-  for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return extension;
-}
-
-}  // namespace
 
 DesignProcessor::DesignProcessor(LayerList& design, OutputRenderHost& host, const OutputSettings& settings,
                                  const std::vector<std::string>& photos, const std::vector<PhotoFacts>* photoFacts)
@@ -39,7 +27,7 @@ std::vector<std::string> DesignProcessor::Process(int index, const std::string& 
   // The writer needs the photo's facts, not its pixels: the render takes them over.
   Surface composite;
   RenderComposition(std::move(photo.Colour), design_, host_, composite);
-  const OutputJob job{source, outputPath, LowerCaseExtensionOf(source), LowerCaseExtensionOf(outputPath)};
+  const OutputJob job{source, outputPath, LowerExtension(source), LowerExtension(outputPath)};
   WriteOutputPicture(composite, job, settings_, photo, host_.CurrentPhoto().Exif,
                      [this](const Surface& frame) { return Render(frame); });
   return host_.TakeWarnings();

@@ -11,6 +11,7 @@
 #include <ctime>
 
 #include "platform/clock_text.h"
+#include "platform/paths/path_parts.h"
 #include "platform/picture_io/exif/exif_metadata.h"
 
 namespace stampora {
@@ -38,11 +39,6 @@ std::time_t CreationTime(const std::string& path) {
   return std::time(nullptr);
 }
 
-std::string FileNameOfPath(const std::string& path) {
-  const std::size_t at = path.find_last_of("/\\");
-  return at == std::string::npos ? path : path.substr(at + 1);
-}
-
 }  // namespace
 
 std::string PhotoDateText(const std::string& exifDateTime, const std::string& path) {
@@ -53,7 +49,7 @@ std::string PhotoDateText(const std::string& exifDateTime, const std::string& pa
 
 PhotoFacts ReadPhotoFacts(const std::string& path, int width, int height) {
   PhotoFacts facts;
-  facts.FileName = FileNameOfPath(path);
+  facts.FileName = FileNameOf(path);
   facts.SizeText = std::to_string(width) + " x " + std::to_string(height);
   facts.Exif = ReadExifRecord(path);
   facts.Exif.DateTime = PhotoDateText(facts.Exif.DateTime, path);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "batch/output_paths.h"
 #include "batch/photo_files.h"
 #include "cli/run_options.h"
 #include "cli/run_reporter.h"
@@ -13,6 +14,7 @@
 #include "engine/layers/layer_kinds.h"
 #include "engine/template/template_file.h"
 #include "platform/design_file.h"
+#include "platform/paths/path_parts.h"
 #include "platform/picture_io/file_bytes.h"
 #include "platform/picture_io/file_picture_source.h"
 #include "platform/picture_io/picture_error.h"
@@ -54,8 +56,6 @@ const Layer* FirstLayer(const LayerList& design) {
   }
   return nullptr;
 }
-
-std::string FileNameOf(const std::string& path) { return path.substr(path.find_last_of("/\\") + 1); }
 
 long long CounterStartOf(const std::string& text, CounterStyle style) {
   if (style == CounterStyle::Letters) {

@@ -6,14 +6,14 @@
 #include <QFileInfo>
 #include <QScrollBar>
 #include <algorithm>
-#include <filesystem>
 
 #include "batch/photo_files.h"
-#include "widgets/progress_window.h"
+#include "photolist/main_window.h"
 #include "photolist/photo_list_view.h"
 #include "photolist/photo_preview.h"
-#include "photolist/main_window.h"
 #include "platform/ini/ini_error.h"
+#include "platform/paths/path_parts.h"
+#include "widgets/progress_window.h"
 #include "widgets/tvek_image.h"
 
 namespace stampora {
@@ -30,8 +30,6 @@ constexpr char OpenDialogFilter[] =
     "|Portable Pixmap, GrayMap, BitMap (*.pxm)|*.pxm";
 
 constexpr int RowHeight = PhotoListView::RowHeight;
-
-std::string NameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 }  // namespace
 
@@ -68,7 +66,7 @@ void TForm1::AddFolderPhotos(const std::string& folder) {
   for (const std::string& path : photos) {
     if (Photos.Contains(path)) continue;
     if (!progress.Advance(++loaded)) break;
-    Photos.AddPhotoFile(path, NameOf(path), FolderScanOutline);
+    Photos.AddPhotoFile(path, FileNameOf(path), FolderScanOutline);
   }
   progress.Finish();
   FinishAdding();

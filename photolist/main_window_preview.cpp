@@ -3,12 +3,13 @@
 
 #include <QCursor>
 
-#include "widgets/progress_window.h"
 #include "photolist/full_screen_view.h"
+#include "photolist/main_window.h"
 #include "photolist/photo_preview.h"
 #include "photolist/photo_turning.h"
-#include "photolist/main_window.h"
+#include "platform/paths/path_parts.h"
 #include "platform/picture_io/picture_reader.h"
+#include "widgets/progress_window.h"
 
 namespace stampora {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/paths/path_parts.h"
 #include "platform/picture_io/atomic_file.h"
 #include "platform/picture_io/exif/exif_metadata.h"
 #include "platform/picture_io/magick_codec.h"

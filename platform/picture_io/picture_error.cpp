@@ -1,11 +1,8 @@
 #include "platform/picture_io/picture_error.h"
 
-namespace stampora {
+#include "platform/paths/path_parts.h"
 
-std::string FileNameOf(const std::string& path) {
-  const auto slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+namespace stampora {
 
 PictureError PictureError::Reading(const std::string& path, const std::string& reason) {
   return PictureError("Cannot read \"" + FileNameOf(path) + "\": " + reason);

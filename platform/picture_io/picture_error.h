@@ -17,7 +17,4 @@ class PictureError : public std::runtime_error {
   static PictureError Writing(const std::string& path, const std::string& reason);
 };
 
-// The file name of a path, for messages.
-std::string FileNameOf(const std::string& path);
-
 }  // namespace stampora

@@ -79,15 +79,6 @@ std::string_view FormatName(PictureFormat format) {
   return names.at(static_cast<std::size_t>(format));
 }
 
-std::string LowerExtension(std::string_view path) {
-  const auto dot = path.find_last_of('.');
-  const auto slash = path.find_last_of("/\\");
-  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return {};
-  std::string extension(path.substr(dot));
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return extension;
-}
-
 std::optional<PictureFormat> SniffFormat(std::span<const std::uint8_t> head, std::string_view extension) {
   const auto signature = BySignature(head);
   // Camera RAW files are TIFF inside; read as TIFF they would give their small

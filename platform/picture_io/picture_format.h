@@ -35,9 +35,6 @@ enum class PictureFormat {
 // Short upper-case name, as users know the format ("JPEG", "PNG", ...).
 std::string_view FormatName(PictureFormat format);
 
-// The extension of a path in lower case with its dot (".jpg"), or empty.
-std::string LowerExtension(std::string_view path);
-
 // How many leading bytes SniffFormat looks at (DICOM's signature is at 128).
 inline constexpr std::size_t SniffLength = 132;
 

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "platform/paths/path_parts.h"
 #include "platform/picture_io/file_bytes.h"
 #include "platform/picture_io/jpeg_codec.h"
 #include "platform/picture_io/magick_codec.h"

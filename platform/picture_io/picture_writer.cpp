@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/paths/path_parts.h"
 #include "platform/picture_io/atomic_file.h"
 #include "platform/picture_io/colour_reduction.h"
 #include "platform/picture_io/exif_embedding.h"

@@ -58,12 +58,5 @@ TEST(PictureFormatTest, TheFirstBytesDecideBeforeTheExtension) {
   }
 }
 
-TEST(PictureFormatTest, ExtensionsAreLowerCaseWithTheirDot) {
-  EXPECT_EQ(LowerExtension("/photos/Holiday.JPG"), ".jpg");
-  EXPECT_EQ(LowerExtension("C:\\photos\\a.Tiff"), ".tiff");
-  EXPECT_EQ(LowerExtension("/photos.old/readme"), "");
-  EXPECT_EQ(LowerExtension("noext"), "");
-}
-
 }  // namespace
 }  // namespace stampora

@@ -1,0 +1,22 @@
+#pragma once
+// What a batch run works on: the photos in list order and where and how
+// their outputs go.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "batch/output_settings.h"
+
+namespace stampora {
+
+struct BatchInput {
+  std::vector<std::string> Photos;  // source paths in list order
+  FolderOption Folder = FolderOption::OriginalFolders;
+  std::string OutputDir;
+  int FormatIndex = 1;
+  // The new name of every photo when the design renames, else nothing.
+  std::optional<std::vector<std::string>> NewNames;
+};
+
+}  // namespace stampora
