@@ -2,11 +2,11 @@
 // working picture, at full quality and in fast mode (while the user drags).
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_host.h"
 #include "engine/layers/frame_layer.h"
 #include "engine/layers/image_layer.h"
 #include "engine/layers/text_layer.h"
 #include "engine/render_composition.h"
-#include "platform/canvas/qt_canvas.h"
 
 namespace stampora {
 namespace {
@@ -17,32 +17,6 @@ Surface Gradient(int width, int height) {
     for (int x = 0; x < width; ++x) s.SetPixel(x, y, MakeColour(x * 255 / width, y * 255 / height, 128));
   return s;
 }
-
-class Textures : public PictureSource {
- public:
-  std::optional<WatermarkPicture> LoadWatermark(const std::string&) override { return std::nullopt; }
-  std::optional<Surface> LoadTexture(const std::string&) override { return Gradient(64, 64); }
-  std::optional<PatternPicture> LoadPattern(const std::string&) override { return std::nullopt; }
-};
-
-class BenchHost : public CompositionHost {
- public:
-  bool Fast = false;
-  CompositionState State() const override {
-    CompositionState state;
-    state.MouseHeld = Fast;
-    return state;
-  }
-  std::unique_ptr<Canvas> OpenCanvas(Surface& surface) override { return OpenQtCanvas(surface); }
-  PictureSource& Pictures() override { return textures_; }
-  const PhotoFacts& CurrentPhoto() const override { return photo_; }
-  std::string CurrentDateTimeText() const override { return "12:14:2026 10:30:00"; }
-  ResizeSettings LiveResize() const override { return {}; }
-
- private:
-  Textures textures_;
-  PhotoFacts photo_{"IMG_0001.JPG", "800 x 600", {}};
-};
 
 LayerList Design() {
   LayerList design;
@@ -84,8 +58,9 @@ LayerList Design() {
 }
 
 void BM_RenderComposition(benchmark::State& state) {
-  BenchHost host;
+  bench::BenchHost host;
   host.Fast = state.range(0) != 0;
+  host.PictureFiles.Texture = Gradient(64, 64);
   LayerList design = Design();
   const Surface working = Gradient(800, 600);
   Surface composite;

@@ -2,27 +2,17 @@
 // 24-megapixel picture.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_host.h"
 #include "engine/blend.h"
 #include "engine/layers/text_layer.h"
 #include "engine/rotate_blend.h"
-#include "platform/canvas/qt_canvas.h"
 
 namespace stampora {
 namespace {
 
-Surface Noise(int width, int height) {
-  Surface s(width, height);
-  std::uint32_t state = 12345;
-  for (int y = 0; y < height; ++y) {
-    std::uint8_t* row = s.Row(y);
-    for (int x = 0; x < width * 3; ++x) row[x] = static_cast<std::uint8_t>((state = state * 1664525 + 1013904223) >> 24);
-  }
-  return s;
-}
-
-void SetPictureCounters(benchmark::State& state, int width, int height) {
-  state.counters["Mpx/s"] = benchmark::Counter(double(width) * height / 1e6, benchmark::Counter::kIsIterationInvariantRate);
-}
+using bench::BenchHost;
+using bench::Noise;
+using bench::SetPictureCounters;
 
 void BM_BlendThroughMask(benchmark::State& state) {
   const int w = state.range(0), h = state.range(1);
@@ -48,18 +38,6 @@ void BM_RotateBlend(benchmark::State& state) {
 }
 BENCHMARK(BM_RotateBlend<static_cast<SurfaceBlend>(&RotateBlendNearest)>)->Name("BM_RotateBlendNearest")->Args({800, 600})->Args({6000, 4000})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RotateBlend<static_cast<SurfaceBlend>(&RotateBlendBilinear)>)->Name("BM_RotateBlendBilinear")->Args({800, 600})->Args({6000, 4000})->Unit(benchmark::kMillisecond);
-
-class BenchHost : public RenderHost {
- public:
-  std::unique_ptr<Canvas> OpenCanvas(Surface& surface) override { return OpenQtCanvas(surface); }
-  PictureSource& Pictures() override { std::abort(); }
-  const PhotoFacts& CurrentPhoto() const override { return photo_; }
-  std::string CurrentDateTimeText() const override { return "12:14:2026 10:30:00"; }
-  ResizeSettings LiveResize() const override { return {}; }
-
- private:
-  PhotoFacts photo_{"IMG_0001.JPG", "800 x 600", {}};
-};
 
 // A two-line text with shadow, tiled and turned by 30°; range(2) is the fast flag.
 void BM_TextLayer(benchmark::State& state) {

@@ -2,53 +2,18 @@
 // on a 24-megapixel photo; the resampler alone, shrinking and enlarging.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_host.h"
 #include "engine/layers/frame_layer.h"
 #include "engine/layers/resize_layer.h"
 #include "engine/resample.h"
-#include "platform/canvas/qt_canvas.h"
 
 namespace stampora {
 namespace {
 
+using bench::BenchHost;
+using bench::Noise;
+
 constexpr int PhotoWidth = 6000, PhotoHeight = 4000;
-
-Surface Noise(int width, int height) {
-  Surface s(width, height);
-  std::uint32_t state = 12345;
-  for (int y = 0; y < height; ++y) {
-    std::uint8_t* row = s.Row(y);
-    for (int x = 0; x < width * 3; ++x) {
-      state = state * 1664525 + 1013904223;
-      row[x] = static_cast<std::uint8_t>(state >> 24);
-    }
-  }
-  return s;
-}
-
-class BenchPictures : public PictureSource {
- public:
-  Surface Texture;
-  PatternPicture Pattern;
-
-  std::optional<WatermarkPicture> LoadWatermark(const std::string&) override { return std::nullopt; }
-  std::optional<Surface> LoadTexture(const std::string&) override { return Texture; }
-  std::optional<PatternPicture> LoadPattern(const std::string&) override { return Pattern; }
-};
-
-class BenchHost : public RenderHost {
- public:
-  BenchPictures PictureFiles;
-  ResizeSettings Resize;
-
-  std::unique_ptr<Canvas> OpenCanvas(Surface& surface) override { return OpenQtCanvas(surface); }
-  PictureSource& Pictures() override { return PictureFiles; }
-  const PhotoFacts& CurrentPhoto() const override { return photo_; }
-  std::string CurrentDateTimeText() const override { return {}; }
-  ResizeSettings LiveResize() const override { return Resize; }
-
- private:
-  PhotoFacts photo_;
-};
 
 // Renders the layer on a fresh copy of the photo each time; the copy is not timed.
 void RenderOnCopies(benchmark::State& state, TLayer& layer, RenderHost& host) {
@@ -94,7 +59,7 @@ BENCHMARK(BM_Resample)
 void BM_FrameLayer(benchmark::State& state) {
   BenchHost host;
   host.PictureFiles.Texture = Noise(64, 64);
-  host.PictureFiles.Pattern = {Noise(1200, 800), Noise(1200, 800)};
+  host.PictureFiles.Pattern = PatternPicture{Noise(1200, 800), Noise(1200, 800)};
   TFrameLayer layer(nullptr, {});
   layer.TextureOn = (state.range(0) & 1) != 0;
   layer.PatternOn = (state.range(0) & 2) != 0;

@@ -2,24 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
+
+#include "tests/support/scratch_folder.h"
 
 namespace stampora {
 namespace {
 
 class OutputKeysTest : public ::testing::Test {
  protected:
-  void SetUp() override { QFile::remove(path_); }
-  void TearDown() override { QFile::remove(path_); }
-
   void WriteFile(const QByteArray& text) {
     QFile file(path_);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text);
   }
 
-  QString path_ = QDir::tempPath() + "/stampora-output-keys-" + QString::number(::getpid()) + ".ini";
+  test::ScratchFolder folder_;
+  QString path_ = QString::fromStdString(folder_.Path("Setup.ini"));
   IniFile ini_{path_};
 };
 

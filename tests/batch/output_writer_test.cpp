@@ -10,6 +10,7 @@
 
 #include "platform/picture_io/exif/exif_metadata.h"
 #include "platform/picture_io/picture_reader.h"
+#include "tests/support/scratch_folder.h"
 
 namespace stampora {
 namespace {
@@ -40,15 +41,7 @@ Surface Photo() {
 
 class OutputWriterTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("stampora-writer-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { if (!getenv("KEEP")) fs::remove_all(folder_); }
-
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  std::string Path(const std::string& name) const { return folder_.Path(name); }
 
   // Writes the photo as `sourceName` was, to `outputName`, with the settings.
   void Write(const std::string& sourceName, const std::string& outputName, const OutputSettings& settings) {
@@ -60,7 +53,7 @@ class OutputWriterTest : public ::testing::Test {
                        settings, picture, ReadExifRecord(source), [](const Surface& s) { return s; });
   }
 
-  fs::path folder_;
+  test::ScratchFolder folder_;
 };
 
 TEST_F(OutputWriterTest, EveryFormatOfTheListIsWrittenAsChosen) {
@@ -106,7 +99,7 @@ TEST_F(OutputWriterTest, FormatOptionsReachTheFile) {
 
 TEST_F(OutputWriterTest, ExifTagsGoOnlyIntoJpegsOfPhotosWithoutAMaker) {
   const std::string camera = "/usr/share/gocode/src/github.com/rwcarlsen/goexif/exif/sample1.jpg";
-  fs::copy_file(camera, folder_ / "camera.jpg");
+  fs::copy_file(camera, Path("camera.jpg"));
   OutputSettings jpeg;
   Write("camera.jpg", "camera-out.jpg", jpeg);
   Write("plain.png", "plain-out.jpg", jpeg);

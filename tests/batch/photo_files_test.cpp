@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "batch/photo_facts.h"
+#include "tests/support/scratch_folder.h"
 
 namespace stampora {
 namespace {
@@ -22,8 +23,8 @@ TEST(PhotoFilesTest, TheExtensionTestLooksForTheExtensionInTheFilterText) {
 }
 
 TEST(PhotoFilesTest, AFolderListsItsPhotosHiddenOnesIncludedSubFoldersNot) {
-  const fs::path folder = fs::temp_directory_path() / ("stampora-photo-files-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
+  test::ScratchFolder scratch;
+  const fs::path folder = scratch.MakeFolder("photos");
   fs::create_directories(folder / "sub.jpg");
   for (const char* name : {"b.jpg", "a.PNG", ".hidden.gif", "notes.txt"}) std::ofstream(folder / name) << "x";
   std::ofstream(folder / "sub.jpg" / "inner.jpg") << "x";
@@ -45,12 +46,12 @@ TEST(PhotoFactsTest, TheListDateComesFromExifOrTheFile) {
   EXPECT_EQ(PhotoDateText("2008:05:01 12:30:00", "/nowhere"), "2008-05-01 12:30:00");
   // An EXIF date that cannot be read gives the current time, which is a valid date of today's year.
   EXPECT_EQ(PhotoDateText("2008:13:45 99:00:00", "/nowhere").size(), 19u);
-  const fs::path file = fs::temp_directory_path() / ("stampora-facts-" + std::to_string(::getpid()));
+  test::ScratchFolder scratch;
+  const std::string file = scratch.Path("photo.jpg");
   std::ofstream(file) << "x";
-  const std::string fromFile = PhotoDateText("", file.string());
+  const std::string fromFile = PhotoDateText("", file);
   EXPECT_EQ(fromFile.substr(4, 1), "-");
   EXPECT_EQ(fromFile.size(), 19u);
-  fs::remove(file);
 }
 
 TEST(PhotoFactsTest, FactsOfACameraPhoto) {

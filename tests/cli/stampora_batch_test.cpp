@@ -12,6 +12,7 @@
 #include "platform/picture_io/exif/exif_metadata.h"
 #include "platform/picture_io/picture_reader.h"
 #include "platform/picture_io/picture_writer.h"
+#include "tests/support/scratch_folder.h"
 
 namespace stampora {
 namespace {
@@ -35,18 +36,9 @@ Result RunBatchProgram(const QStringList& arguments) {
           process.readAllStandardError().toStdString()};
 }
 
-std::vector<std::uint8_t> Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 class StamporaBatchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("stampora-cli-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
     fs::create_directories(folder_ / "in");
     fs::copy_file(CameraPhoto, folder_ / "in" / "camera.jpg");
     // Photos without a camera maker, made here.
@@ -59,7 +51,6 @@ class StamporaBatchTest : public ::testing::Test {
     WritePicture((folder_ / "in" / "other.png").string(), plain, png);
     WriteDesign();
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
   void WriteDesign() {
     TextBlock text;
@@ -82,7 +73,8 @@ class StamporaBatchTest : public ::testing::Test {
   std::string Design() const { return (folder_ / "design.WTL").string(); }
   QString Path(const char* name) const { return QString::fromStdString((folder_ / name).string()); }
 
-  fs::path folder_;
+  test::ScratchFolder scratch_;
+  const fs::path folder_ = scratch_.Folder();
 };
 
 TEST_F(StamporaBatchTest, WatermarksRealPhotosKeepingTheirExifAndTaggingOnlyThoseWithoutAMaker) {
@@ -116,7 +108,8 @@ TEST_F(StamporaBatchTest, TwoJobsWriteTheSameFilesAsOne) {
   ASSERT_EQ(RunBatchProgram({"run", "-t", QString::fromStdString(Design()), "--to", Path("two"), "--jobs", "2",
                              "--format", "png", Path("in")}).exitCode, 0);
   for (const char* name : {"camera.png", "plain.png", "other.png"}) {
-    EXPECT_EQ(Bytes(folder_ / "one" / name), Bytes(folder_ / "two" / name)) << name;
+    EXPECT_EQ(test::ReadBytes((folder_ / "one" / name).string()), test::ReadBytes((folder_ / "two" / name).string()))
+        << name;
   }
 }
 
@@ -143,11 +136,11 @@ TEST_F(StamporaBatchTest, ExistingOutputsAreSkippedWithoutATerminalAndOverwritte
   const Result skip = RunBatchProgram({"run", "-t", QString::fromStdString(Design()), "--to", Path("out"),
                                        Path("in/camera.jpg")});
   EXPECT_EQ(skip.exitCode, 0) << skip.err;
-  EXPECT_EQ(Bytes(folder_ / "out" / "camera.jpg").size(), 7u);
+  EXPECT_EQ(test::ReadBytes((folder_ / "out" / "camera.jpg").string()).size(), 7u);
   const Result all = RunBatchProgram({"run", "-t", QString::fromStdString(Design()), "--to", Path("out"),
                                       "--overwrite", "all", Path("in/camera.jpg")});
   EXPECT_EQ(all.exitCode, 0) << all.err;
-  EXPECT_GT(Bytes(folder_ / "out" / "camera.jpg").size(), 1000u);
+  EXPECT_GT(test::ReadBytes((folder_ / "out" / "camera.jpg").string()).size(), 1000u);
 }
 
 TEST_F(StamporaBatchTest, ExitCodesAndFailures) {
@@ -189,7 +182,7 @@ TEST_F(StamporaBatchTest, DescribeAndMakeTemplateRoundTripByteForByte) {
   std::ofstream(folder_ / "design.json") << described.out;
   const Result made = RunBatchProgram({"make-template", Path("design.json"), Path("again.WTL")});
   ASSERT_EQ(made.exitCode, 0) << made.err;
-  EXPECT_EQ(Bytes(folder_ / "again.WTL"), Bytes(Design()));
+  EXPECT_EQ(test::ReadBytes((folder_ / "again.WTL").string()), test::ReadBytes(Design()));
 }
 
 }  // namespace

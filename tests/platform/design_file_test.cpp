@@ -9,6 +9,7 @@
 #include "engine/layers/image_layer.h"
 #include "engine/layers/name_layer.h"
 #include "platform/picture_io/picture_error.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/test_host.h"
 
 namespace stampora {
@@ -18,9 +19,8 @@ namespace fs = std::filesystem;
 
 class DesignFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { fs::remove(path_); }
-  void TearDown() override { fs::remove(path_); }
-  fs::path path_ = fs::temp_directory_path() / ("stampora-design-" + std::to_string(::getpid()) + ".WTL");
+  test::ScratchFolder folder_;
+  fs::path path_ = folder_.Path("design.WTL");
   test::TestHost host_;
 };
 
@@ -68,12 +68,10 @@ TEST_F(DesignFileTest, FailuresLeaveFilesAsTheyWereAndSaySo) {
     leftovers += entry.path().filename().string().starts_with(folder.filename().string() + ".");
   }
   EXPECT_EQ(leftovers, 0);
-  fs::remove_all(folder);
 
   EXPECT_THROW(LoadDesignFile(path_.string() + ".missing", {}, host_), PictureError);
   std::ofstream(path_.string() + ".bad") << "not a template";
   EXPECT_THROW(LoadDesignFile(path_.string() + ".bad", {}, host_), TemplateFileError);
-  fs::remove(path_.string() + ".bad");
 }
 
 }  // namespace

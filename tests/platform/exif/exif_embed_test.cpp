@@ -84,8 +84,8 @@ class EmbedExifTags : public EmbedExifTest, public testing::WithParamInterface<T
 
   std::string SourcePath() const {
     if (GetParam().Source != "plain") return GetParam().Source.empty() ? "" : GoexifFile(GetParam().Source);
-    WriteBytes(folder / "plain.jpg", EncodePicture(30, 20, "JPEG"));
-    return (folder / "plain.jpg").string();
+    WriteBytes(folder.Path("plain.jpg"), EncodePicture(30, 20, "JPEG"));
+    return folder.Path("plain.jpg");
   }
 };
 
@@ -132,10 +132,10 @@ TEST_F(EmbedExifTest, DamagedSourceExifStillGivesAJpegWithOurTags) {
 TEST_F(EmbedExifTest, SourceExifTooLargeForTheJpegLosesItsLargestTag) {
   ScratchFolder folder;
   // A TIFF's EXIF has no size limit; a JPEG segment holds 64 KiB.
-  const auto source = folder / "wordy.tif";
+  const auto source = folder.Path("wordy.tif");
   WriteBytes(source, EncodePicture(30, 20, "TIFF"));
   SetExifTag(source, "Exif.Image.ImageDescription", std::string(70000, 'w'));
-  const Bytes written = Embedded(source.string(), thumbnail, OurTags);
+  const Bytes written = Embedded(source, thumbnail, OurTags);
   const auto tags = ExifTags(written);
   EXPECT_EQ(tags.at("Exif.Image.Make"), "Vek");
   EXPECT_FALSE(tags.contains("Exif.Image.ImageDescription"));

@@ -144,7 +144,7 @@ TEST(ReadExifRecord, DamagedExifLeavesStandardErrorQuiet) {
 
 TEST(ReadExifRecord, TextsAreUtf8WhateverTheCameraWrote) {
   ScratchFolder folder;
-  const auto photo = folder / "photo.jpg";
+  const auto photo = folder.Path("photo.jpg");
   WriteBytes(photo, EncodePicture(16, 8, "JPEG"));
   SetExifTag(photo, "Exif.Image.Make", "Caf\xE9");  // Windows code page
   SetExifTag(photo, "Exif.Image.Model",
@@ -153,7 +153,7 @@ TEST(ReadExifRecord, TextsAreUtf8WhateverTheCameraWrote) {
   SetExifTag(photo, "Exif.Photo.UserComment",
              "charset=Unicode Gr\xC3\xBC\xC3\x9F"
              "e aus K\xC3\xB6ln");
-  const TMyExif record = ReadExifRecord(photo.string());
+  const TMyExif record = ReadExifRecord(photo);
   EXPECT_EQ(record.Make, "Caf\xC3\xA9");
   EXPECT_EQ(record.Model,
             "Gr\xC3\xBC\xC3\x9F"
@@ -165,11 +165,11 @@ TEST(ReadExifRecord, TextsAreUtf8WhateverTheCameraWrote) {
 
 TEST(ReadExifRecord, TakesTheFirstOfSeveralValues) {
   ScratchFolder folder;
-  const auto photo = folder / "photo.jpg";
+  const auto photo = folder.Path("photo.jpg");
   WriteBytes(photo, EncodePicture(16, 8, "JPEG"));
   SetExifTag(photo, "Exif.Photo.ISOSpeedRatings", "200 400");
   SetExifTag(photo, "Exif.Photo.FNumber", "28/10 56/10");
-  const TMyExif record = ReadExifRecord(photo.string());
+  const TMyExif record = ReadExifRecord(photo);
   EXPECT_EQ(record.ISOSpeed, 200);
   EXPECT_EQ(record.FNumber, 2.8);
   EXPECT_EQ(record.FNumberCopy, 2.8);
@@ -177,24 +177,24 @@ TEST(ReadExifRecord, TakesTheFirstOfSeveralValues) {
 
 TEST(ReadExifRecord, PictureWithoutExifGivesOnlyItsSize) {
   ScratchFolder folder;
-  const auto picture = folder / "plain.png";
+  const auto picture = folder.Path("plain.png");
   WriteBytes(picture, EncodePicture(40, 30, "PNG"));
   TMyExif expected;
   expected.PixelXDimension = 40;
   expected.PixelYDimension = 30;
-  EXPECT_EQ(ReadExifRecord(picture.string()), expected);
+  EXPECT_EQ(ReadExifRecord(picture), expected);
 }
 
 TEST(ReadExifRecord, UnreadableFilesGiveAnEmptyRecord) {
   ScratchFolder folder;
-  WriteBytes(folder / "empty.jpg", {});
+  WriteBytes(folder.Path("empty.jpg"), {});
   Bytes garbledExif = {0xFF, 0xD8, 0xFF, 0xE1, 0x00, 0x10, 'E',  'x',  'i',  'f',
                        0,    0,    'I',  'I',  0x2A, 0x00, 0xFF, 0xFF, 0xFF, 0x7F};
-  WriteBytes(folder / "garbled.jpg", garbledExif);
-  std::filesystem::create_directory(folder / "album.jpg");
+  WriteBytes(folder.Path("garbled.jpg"), garbledExif);
+  std::filesystem::create_directory(folder.Path("album.jpg"));
   for (const auto& path :
-       {folder / "empty.jpg", folder / "garbled.jpg", folder / "missing.jpg", folder / "album.jpg"}) {
-    EXPECT_EQ(ReadExifRecord(path.string()), TMyExif{}) << path;
+       {folder.Path("empty.jpg"), folder.Path("garbled.jpg"), folder.Path("missing.jpg"), folder.Path("album.jpg")}) {
+    EXPECT_EQ(ReadExifRecord(path), TMyExif{}) << path;
   }
 }
 
@@ -203,11 +203,11 @@ TEST(ReadExifRecord, UnreadableFilesGiveAnEmptyRecord) {
 TEST(ReadExifRecord, PathsAlwaysNameFiles) {
   ScratchFolder folder;
   const std::string looksLikeAnAddress = "file://album/photo.jpg";
-  std::filesystem::create_directories(folder / "file:" / "album");
-  WriteBytes(folder / looksLikeAnAddress, EncodePicture(16, 8, "JPEG"));
-  SetExifTag(folder / looksLikeAnAddress, "Exif.Image.Make", "Ours");
+  std::filesystem::create_directories(folder.Path("file:/album"));
+  WriteBytes(folder.Path(looksLikeAnAddress), EncodePicture(16, 8, "JPEG"));
+  SetExifTag(folder.Path(looksLikeAnAddress), "Exif.Image.Make", "Ours");
   const auto workingFolder = std::filesystem::current_path();
-  std::filesystem::current_path(folder.Path());
+  std::filesystem::current_path(folder.Folder());
   const TMyExif record = ReadExifRecord(looksLikeAnAddress);
   std::filesystem::current_path(workingFolder);
   EXPECT_EQ(record.Make, "Ours");
@@ -217,8 +217,8 @@ TEST(ReadExifRecord, CopyCutInsideTheScanKeepsTheTagsAndSize) {
   ScratchFolder folder;
   Bytes photo = ReadBytes(GoexifFile("sample1.jpg"));
   photo.resize(photo.size() / 2);
-  WriteBytes(folder / "cut.jpg", photo);
-  EXPECT_EQ(ReadExifRecord((folder / "cut.jpg").string()), NikonD2h());
+  WriteBytes(folder.Path("cut.jpg"), photo);
+  EXPECT_EQ(ReadExifRecord(folder.Path("cut.jpg")), NikonD2h());
 }
 
 class Orientation : public testing::TestWithParam<int> {};
@@ -232,10 +232,10 @@ INSTANTIATE_TEST_SUITE_P(Goexif, Orientation, testing::Range(1, 9));
 
 TEST(ReadExifOrientation, IsNormalWhenAbsentInvalidOrUnreadable) {
   ScratchFolder folder;
-  WriteBytes(folder / "plain.jpg", EncodePicture(8, 8, "JPEG"));
+  WriteBytes(folder.Path("plain.jpg"), EncodePicture(8, 8, "JPEG"));
   // huge_tag_exif.jpg holds orientation 0
   for (const std::string& path :
-       {(folder / "plain.jpg").string(), (folder / "missing.jpg").string(), GoexifFile("corrupt/huge_tag_exif.jpg")}) {
+       {folder.Path("plain.jpg"), folder.Path("missing.jpg"), GoexifFile("corrupt/huge_tag_exif.jpg")}) {
     EXPECT_EQ(ReadExifOrientation(path), 1) << path;
   }
 }

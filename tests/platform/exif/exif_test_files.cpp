@@ -1,17 +1,12 @@
 #include "tests/platform/exif/exif_test_files.h"
 
 #include <Magick++.h>
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <exiv2/exiv2.hpp>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <mutex>
-#include <random>
-#include <stdexcept>
 
 namespace stampora::exif_test {
 
@@ -94,28 +89,6 @@ std::string StandardErrorOf(const std::function<void()>& action) {
   printed.resize(std::fread(printed.data(), 1, printed.size(), capture));
   std::fclose(capture);
   return printed;
-}
-
-Bytes ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + file.string());
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::filesystem::path& file, const Bytes& bytes) {
-  std::ofstream out(file, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + file.string());
-}
-
-ScratchFolder::ScratchFolder()
-    : path_(std::filesystem::path(testing::TempDir()) / ("stampora-exif-" + std::to_string(std::random_device{}()))) {
-  std::filesystem::create_directories(path_);
-}
-
-ScratchFolder::~ScratchFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace stampora::exif_test

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_folder.h"
+
 namespace stampora::exif_test {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -38,21 +40,8 @@ void SetExifTag(const std::filesystem::path& file, const std::string& key, const
 // What action printed on standard error.
 std::string StandardErrorOf(const std::function<void()>& action);
 
-Bytes ReadBytes(const std::filesystem::path& file);
-void WriteBytes(const std::filesystem::path& file, const Bytes& bytes);
-
-// A fresh folder for one test, removed with the object.
-class ScratchFolder {
- public:
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
+using test::ReadBytes;
+using test::ScratchFolder;
+using test::WriteBytes;
 
 }  // namespace stampora::exif_test

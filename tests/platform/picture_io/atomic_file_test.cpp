@@ -68,9 +68,7 @@ TEST(AtomicFileTest, RefusalsLeaveEverythingAsItWas) {
   std::filesystem::create_directory(folder.Path("folder.jpg"));
   EXPECT_THROW(WriteFileAtomically(folder.Path("folder.jpg"), New), PictureError);
   EXPECT_THROW(WriteFileAtomically(folder.Path("missing/out.jpg"), New), PictureError);
-  std::vector<std::string> entries = folder.Entries();
-  std::sort(entries.begin(), entries.end());
-  EXPECT_EQ(entries, (std::vector<std::string>{"folder.jpg", "locked.jpg"}));
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"folder.jpg", "locked.jpg"}));
 }
 
 // A full disk, played by a file size limit: the write fails halfway.

@@ -1,7 +1,7 @@
 #pragma once
-// Shared by the picture tests: a scratch folder, test pictures, byte files,
-// comparisons, and readers and writers other than Stampora's own, so that
-// what one side writes is always checked by someone else.
+// Shared by the picture tests: test pictures, comparisons, and readers and
+// writers other than Stampora's own, so that what one side writes is always
+// checked by someone else; with the tests' scratch folder.
 
 #include <cstdint>
 #include <string>
@@ -10,24 +10,9 @@
 #include "engine/surface.h"
 #include "platform/picture_io/gif_animation.h"
 #include "platform/picture_io/picture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace stampora::test {
-
-// A fresh folder under the system's temporary folder, removed with its content.
-class ScratchFolder {
- public:
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  std::string Path(const std::string& name) const { return folder_ + "/" + name; }
-  // Names of the entries in the folder.
-  std::vector<std::string> Entries() const;
-
- private:
-  std::string folder_;
-};
 
 // Smooth gradients with a few hard edges: something every codec must keep.
 Surface TestPicture(int width, int height);
@@ -35,8 +20,6 @@ Surface TestPicture(int width, int height);
 // A different colour in each quadrant, to tell turns and mirrors apart.
 Surface Quadrants(int width, int height);
 
-void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
-std::vector<std::uint8_t> ReadBytes(const std::string& path);
 
 // The largest difference of one channel between two pictures of one size.
 int MaxDifference(const Surface& a, const Surface& b);
