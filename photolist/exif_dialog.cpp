@@ -6,16 +6,11 @@
 #include <QTableWidget>
 
 #include "platform/picture_io/exif/exif_rows.h"
-#include "widgets/background_drag.h"
 #include "widgets/sprite_button.h"
-#include "widgets/tvek_button.h"
-#include "widgets/tvek_image.h"
-#include "widgets/window_shape.h"
 
 namespace stampora {
 namespace {
 
-constexpr QSize FormSize(418, 478);
 constexpr int RowCount = 27;
 constexpr int ColumnWidth = 185;
 constexpr int RowHeight = 20;
@@ -30,42 +25,27 @@ void SetColumn(QTableWidget& grid, int column, const std::vector<QString>& texts
 
 }  // namespace
 
-TForm8::TForm8(const ExifFormPictures& pictures, CurrentRecord currentRecord, QWidget* parent)
+TForm8::TForm8(const DialogPictures& pictures, CurrentRecord currentRecord, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      Image1(new TVekImage(this)),
-      Grid(new QTableWidget(RowCount, 2, this)),
-      bsSkinScrollBar1(new QScrollBar(Qt::Vertical, this)),
-      Bevel1(new QFrame(this)),
-      OK_button(new TVekImage(this)),
-      VekButton2(new TVekButton(this)),
-      Record(std::move(currentRecord)) {
+      Record(std::move(currentRecord)),
+      Kit(*this, {418, 478}, pictures.Background) {
   setObjectName("Form8");
   setWindowTitle("EXIF Information");
-  setFixedSize(FormSize);
-  RoundCorners(*this);
-
-  Image1->setObjectName("Image1");
-  Image1->setGeometry(QRect(QPoint(0, 0), FormSize));
-  new BackgroundDrag(*Image1);
-
+  Image1 = &Kit.Background();
+  Grid = new QTableWidget(RowCount, 2, this);
+  bsSkinScrollBar1 = new QScrollBar(Qt::Vertical, this);
   BuildGrid();
 
+  Bevel1 = new QFrame(this);
   Bevel1->setObjectName("Bevel1");
   Bevel1->setGeometry(13, 411, 388, 3);
   Bevel1->setFrameShape(QFrame::HLine);
   Bevel1->setFrameShadow(QFrame::Sunken);
 
-  OK_button->setObjectName("OK_button");
-  OK_button->setGeometry(309, 420, 75, 29);
-  OkFaces = new SpriteButton(*OK_button, pictures.ButtonSprite, OkRowY, [this] { close(); });
-  QImage background = pictures.Background;
-  OkFaces->PaintNormalFaceOn(background);
-  Image1->SetPicture(background);
-
-  VekButton2->setObjectName("VekButton2");
-  VekButton2->move(352, 2);
-  VekButton2->SetPictureOver(pictures.CloseButton, background);
-  connect(VekButton2, &TVekButton::OnClick, this, &QDialog::close);
+  OkFaces = &Kit.AddSpriteButton("OK_button", {309, 420, 75, 29}, pictures.ButtonSprite, OkRowY, [this] { close(); });
+  OK_button = &OkFaces->Image();
+  VekButton2 = Kit.AddCloseBox("VekButton2", {352, 2}, pictures.CloseButton);
+  Kit.PaintFaces();
 }
 
 // The grid scrolls by the window's own scroll bar beside it, which follows

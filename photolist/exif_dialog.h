@@ -1,6 +1,6 @@
 #pragma once
-// The EXIF dialog: 27 values of the current photo's EXIF record, a caption
-// and a value per row. It fills its grid every time it is shown.
+// TForm8, the EXIF dialog: 27 values of the current photo's EXIF record, a
+// caption and a value per row. It fills its grid every time it is shown.
 
 #include <QDialog>
 #include <QImage>
@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/exif_record.h"
+#include "widgets/window_kit.h"
 
 class QFrame;
 class QScrollBar;
@@ -19,12 +20,6 @@ class SpriteButton;
 class TVekButton;
 class TVekImage;
 
-struct ExifFormPictures {
-  QImage Background;    // 418 × 478
-  QImage CloseButton;   // four see-through cells, 56 × 22 each
-  QImage ButtonSprite;  // 75 × 29 cells, OK at y 145
-};
-
 class TForm8 : public QDialog {
   Q_OBJECT
 
@@ -32,7 +27,8 @@ class TForm8 : public QDialog {
   // The current photo's record; nothing while no photo is selected.
   using CurrentRecord = std::function<std::optional<TMyExif>()>;
 
-  TForm8(const ExifFormPictures& pictures, CurrentRecord currentRecord, QWidget* parent = nullptr);
+  // A background of 418 × 478 and a close box of 56 × 22 cells.
+  TForm8(const DialogPictures& pictures, CurrentRecord currentRecord, QWidget* parent = nullptr);
 
   TVekImage* Image1;
   QTableWidget* Grid;
@@ -49,6 +45,7 @@ class TForm8 : public QDialog {
   void FormActivate();
 
   CurrentRecord Record;
+  WindowKit Kit;
   SpriteButton* OkFaces;
 };
 

@@ -13,7 +13,6 @@
 #include "photolist/photo_list_view.h"
 #include "photolist/photo_preview.h"
 #include "widgets/press_watch.h"
-#include "widgets/background_drag.h"
 #include "widgets/sprite_button.h"
 #include "widgets/tvek_button.h"
 #include "widgets/tvek_image.h"
@@ -37,16 +36,16 @@ TForm1::TForm1(const MainWindowPictures& pictures, const ProgramFolders& folders
       AppDir(folders.AppDir()),
       Hook(*QCoreApplication::instance()),
       Settings(folders.SettingsFile()),
-      Pictures(pictures) {
+      Pictures(pictures),
+      Kit(*this, FormSize, pictures.Background, WindowKit::BackgroundPress::Drags, "image_main") {
   setObjectName("Form1");
   setWindowTitle("Stampora");
-  setFixedSize(FormSize);
   BuildFrame();
   BuildPhotoList();
   BuildPreviewTools();
   BuildMenu();
   BuildKeys();
-  PaintButtonFaces();
+  Kit.PaintFaces();
   FormCreate(arguments);
 }
 
@@ -54,36 +53,18 @@ TForm1::~TForm1() = default;
 
 void TForm1::Link(MainWindowLinks links) { Links = std::move(links); }
 
+// The sprites hold one row of cells per button.
 TVekImage* TForm1::AddSpriteButton(const char* name, QRect place, const QImage& sprite, int row, const QString& hint,
                                    std::function<void()> command) {
-  auto* button = new TVekImage(this);
-  button->setObjectName(name);
-  button->setGeometry(place);
-  button->setToolTip(hint);
-  SpriteButtons.push_back(new SpriteButton(*button, sprite, row * place.height(), std::move(command)));
-  return button;
-}
-
-TVekButton* TForm1::AddPictureButton(const char* name, QPoint place, const QImage& strip,
-                                     std::function<void()> command) {
-  auto* button = new TVekButton(this);
-  button->setObjectName(name);
-  button->move(place);
-  connect(button, &TVekButton::OnClick, this, std::move(command));
-  PictureButtons.emplace_back(button, strip);
-  return button;
+  return &Kit.AddSpriteButton(name, place, sprite, row * place.height(), std::move(command), hint).Image();
 }
 
 void TForm1::BuildFrame() {
-  image_main = new TVekImage(this);
-  image_main->setObjectName("image_main");
-  image_main->setGeometry(QRect(QPoint(0, 0), FormSize));
-  new BackgroundDrag(*image_main);
-
-  sys_min = AddPictureButton("sys_min", {734, 2}, Pictures.SysMin, [this] { showMinimized(); });
-  sys_max = AddPictureButton("sys_max", {773, 2}, Pictures.SysMax, [this] { close(); });
-  VekButton2 = AddPictureButton("VekButton2", {407, 463}, Pictures.Update, [this] { ShowUpdatePage(); });
-  NEXT_IMAGE = AddPictureButton("NEXT_IMAGE", {692, 414}, Pictures.NextImage, [this] { NextImage(); });
+  image_main = &Kit.Background();
+  sys_min = Kit.AddPictureButton("sys_min", {734, 2}, Pictures.SysMin, [this] { showMinimized(); });
+  sys_max = Kit.AddCloseBox("sys_max", {773, 2}, Pictures.SysMax);
+  VekButton2 = Kit.AddPictureButton("VekButton2", {407, 463}, Pictures.Update, [this] { ShowUpdatePage(); });
+  NEXT_IMAGE = Kit.AddPictureButton("NEXT_IMAGE", {692, 414}, Pictures.NextImage, [this] { NextImage(); });
 
   const QImage& tiles = Pictures.MainButton1;
   addfilesbutton =
@@ -216,21 +197,9 @@ void TForm1::BuildKeys() {
   new QShortcut(Qt::Key_F1, this, [this] { ShowHelp(); });
 }
 
-// The background carries no button faces: the normal ones are painted on it
-// here, and the picture buttons lay their faces over it.
-void TForm1::PaintButtonFaces() {
-  QImage background = Pictures.Background;
-  for (const SpriteButton* button : SpriteButtons) button->PaintNormalFaceOn(background);
-  image_main->SetPicture(background);
-  for (const auto& [button, strip] : PictureButtons) button->SetPictureOver(strip, background);
-}
-
 // Dates and times keep the formats Stampora writes everywhere without any
 // process-wide setting (platform/clock_text).
-void TForm1::FormCreate(const QStringList& arguments) {
-  RoundCorners(*this);
-  AddCommandLinePhoto(arguments);
-}
+void TForm1::FormCreate(const QStringList& arguments) { AddCommandLinePhoto(arguments); }
 
 void TForm1::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) CentreOnScreen(*this);

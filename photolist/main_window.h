@@ -1,10 +1,10 @@
 #pragma once
-// The main window: the list of photos with its view and sort headers, the
-// preview of the current photo with its turn, mirror and full-screen tools,
+// TForm1, the main window: the list of photos with its view and sort headers,
+// the preview of the current photo with its turn, mirror and full-screen tools,
 // and the frame commands (move, minimise, close, help and web buttons,
-// settings, moving on to the editor). It owns the photo list and the
-// selection that the editor and the batch run read, and the application-wide
-// mouse hook. Closing it ends the program.
+// settings, moving on to the editor). It owns the photo list and the selection
+// that the editor and the batch run read, and the application-wide mouse hook.
+// Closing it ends the program.
 //
 // Split by concern: main_window.cpp builds the window and runs the frame
 // commands, main_window_photos.cpp the list commands, main_window_preview.cpp the
@@ -27,6 +27,7 @@
 #include "platform/paths/program_folders.h"
 #include "platform/picture_io/picture_transform.h"
 #include "widgets/mouse_hook.h"
+#include "widgets/window_kit.h"
 
 class QLabel;
 class QMenu;
@@ -135,14 +136,12 @@ class TForm1 : public QWidget {
   // main_window.cpp
   TVekImage* AddSpriteButton(const char* name, QRect place, const QImage& sprite, int row, const QString& hint,
                              std::function<void()> command);
-  TVekButton* AddPictureButton(const char* name, QPoint place, const QImage& strip, std::function<void()> command);
   void BuildFrame();
   void BuildPhotoList();
   void BuildSortHeaders();
   void BuildPreviewTools();
   void BuildMenu();
   void BuildKeys();
-  void PaintButtonFaces();
   void FormCreate(const QStringList& arguments);
   bool PointerOverList() const;
   void Tell(const QString& text);
@@ -168,8 +167,7 @@ class TForm1 : public QWidget {
   MainWindowLinks Links;
   IniFile Settings;
   MainWindowPictures Pictures;
-  std::vector<SpriteButton*> SpriteButtons;
-  std::vector<std::pair<TVekButton*, QImage>> PictureButtons;  // with their strips of see-through faces
+  WindowKit Kit;
 };
 
 }  // namespace stampora

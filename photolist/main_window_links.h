@@ -9,8 +9,8 @@
 #include <functional>
 #include <optional>
 
-#include "widgets/message_dialog.h"
 #include "widgets/desktop_dialogs.h"
+#include "widgets/message_dialog.h"
 
 class QWidget;
 

@@ -1,11 +1,14 @@
 #pragma once
-// The about box: the product's picture, its home page as a link, a close box.
+// Tabout_form, the about box: the product's picture, its home page as a link, a
+// close box.
 
 #include <QDialog>
 #include <QImage>
 #include <QUrl>
 
 #include <functional>
+
+#include "widgets/window_kit.h"
 
 class QLabel;
 
@@ -14,17 +17,13 @@ namespace stampora {
 class TVekButton;
 class TVekImage;
 
-struct AboutPictures {
-  QImage Background;   // 431 × 267
-  QImage CloseButton;  // four see-through cells, 34 × 33 each
-};
-
 class Tabout_form : public QDialog {
   Q_OBJECT
 
  public:
-  // openUrl asks the desktop to open an address with its default action.
-  Tabout_form(const AboutPictures& pictures, const QUrl& homePage, std::function<void(const QUrl&)> openUrl);
+  // openUrl asks the desktop to open an address with its default action. A
+  // background of 431 × 267 and a close box of 34 × 33 cells; no buttons.
+  Tabout_form(const DialogPictures& pictures, const QUrl& homePage, std::function<void(const QUrl&)> openUrl);
 
   TVekImage* Image1;
   TVekButton* VekButton2;
@@ -40,6 +39,7 @@ class Tabout_form : public QDialog {
 
   QUrl HomePage;
   std::function<void(const QUrl&)> OpenUrl;
+  WindowKit Kit;
 };
 
 }  // namespace stampora

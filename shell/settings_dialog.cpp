@@ -9,11 +9,7 @@
 
 #include "platform/ini/ini_error.h"
 #include "shell/skin/skin_style.h"
-#include "widgets/background_drag.h"
 #include "widgets/sprite_button.h"
-#include "widgets/tvek_button.h"
-#include "widgets/tvek_image.h"
-#include "widgets/window_shape.h"
 
 namespace stampora {
 namespace {
@@ -37,24 +33,16 @@ QFrame* Bevel(QWidget* parent, const char* name, const QRect& geometry) {
   return bevel;
 }
 
-QLabel* Caption(QWidget* parent, const char* name, const QString& text, QPoint at) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  label->move(at);
-  label->adjustSize();
-  return label;
-}
-
 }  // namespace
 
-TSetup::TSetup(const SetupPictures& pictures, IniFile settings, ErrorReport report, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), Settings(std::move(settings)), Report(std::move(report)) {
+TSetup::TSetup(const DialogPictures& pictures, IniFile settings, ErrorReport report, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      Settings(std::move(settings)),
+      Report(std::move(report)),
+      Kit(*this, {454, 313}, pictures.Background) {
   setObjectName("Setup");
   setWindowTitle("Settings");
-  setFixedSize(454, 313);
-  Image1 = Make<TVekImage>(this, "Image1", rect());
-  new BackgroundDrag(*Image1);
+  Image1 = &Kit.Background();
   BuildTextSizeGroup();
   BuildGifGroup();
   BuildDownscalePanel();
@@ -64,7 +52,7 @@ TSetup::TSetup(const SetupPictures& pictures, IniFile settings, ErrorReport repo
 
 void TSetup::BuildTextSizeGroup() {
   Bevel4 = Bevel(this, "Bevel4", {24, 65, 393, 54});
-  Label4 = Caption(this, "Label4", "Text Size for Display", {24, 50});
+  Label4 = Kit.AddCaption("Label4", "Text Size for Display", {24, 50});
   displaytextsize = Make<QSlider>(this, "displaytextsize", {129, 84, 272, 14});
   displaytextsize->setOrientation(Qt::Horizontal);
   displaytextsize->setRange(0, 100);
@@ -72,7 +60,7 @@ void TSetup::BuildTextSizeGroup() {
   LabeledEdit2 = Make<QLineEdit>(this, "LabeledEdit2", {85, 80, 33, 21});
   LabeledEdit2->setReadOnly(true);
   LabeledEdit2->setText(QString::number(DesignTextSize));
-  QLabel* sizeLabel = Caption(this, "LabeledEdit2Label", "Size:", {0, 83});
+  QLabel* sizeLabel = Kit.AddCaption("LabeledEdit2Label", "Size:", {0, 83});
   sizeLabel->move(85 - 4 - sizeLabel->width(), 83);
   sizeLabel->setBuddy(LabeledEdit2);
   connect(displaytextsize, &QSlider::valueChanged, this, &TSetup::displaytextsizeChange);
@@ -80,7 +68,7 @@ void TSetup::BuildTextSizeGroup() {
 
 void TSetup::BuildGifGroup() {
   Bevel5 = Bevel(this, "Bevel5", {24, 142, 393, 41});
-  Label5 = Caption(this, "Label5", "Animated GIF Output Option", {24, 124});
+  Label5 = Kit.AddCaption("Label5", "Animated GIF Output Option", {24, 124});
   for (auto [button, name, text, x] : {std::tuple{&RadioButton1, "RadioButton1", "Adaptive Palette", 56},
                                        std::tuple{&RadioButton2, "RadioButton2", "Optimize Palette", 176},
                                        std::tuple{&RadioButton3, "RadioButton3", "Color Jitter", 304}}) {
@@ -112,24 +100,13 @@ void TSetup::BuildDownscalePanel() {
   Label1->adjustSize();
 }
 
-void TSetup::BuildButtons(const SetupPictures& pictures) {
-  OK_button = Make<TVekImage>(this, "OK_button", {280, 260, 75, 29});
-  cancel_button = Make<TVekImage>(this, "cancel_button", {356, 260, 75, 29});
-  OkFaces = new SpriteButton(*OK_button, pictures.ButtonSprite, 58, [this] { OK_buttonClick(); });
-  const auto* cancelFaces = new SpriteButton(*cancel_button, pictures.ButtonSprite, 87, [this] { close(); });
-
-  // The background carries the buttons' normal faces.
-  QImage background = pictures.Background;
-  OkFaces->PaintNormalFaceOn(background);
-  cancelFaces->PaintNormalFaceOn(background);
-  Image1->SetPicture(background);
-
-  sys_max = new TVekButton(this);
-  sys_max->setObjectName("sys_max");
-  sys_max->move(392, 2);
-  sys_max->SetPictureOver(pictures.CloseButton, background);
-  connect(sys_max, &TVekButton::OnClick, this, &QDialog::close);
-  RoundCorners(*this);
+void TSetup::BuildButtons(const DialogPictures& pictures) {
+  OkFaces = &Kit.AddSpriteButton("OK_button", {280, 260, 75, 29}, pictures.ButtonSprite, 58, [this] { OK_buttonClick(); });
+  OK_button = &OkFaces->Image();
+  cancel_button =
+      &Kit.AddSpriteButton("cancel_button", {356, 260, 75, 29}, pictures.ButtonSprite, 87, [this] { close(); }).Image();
+  sys_max = Kit.AddCloseBox("sys_max", {392, 2}, pictures.CloseButton);
+  Kit.PaintFaces();
 }
 
 // Reads the two stored choices; the first that is not a whole number ends

@@ -1,6 +1,6 @@
 #pragma once
-// The settings dialog: the display size of text typed in the editor, the
-// colour reduction of animated GIFs, and whether large photos are edited
+// TSetup, the settings dialog: the display size of text typed in the editor,
+// the colour reduction of animated GIFs, and whether large photos are edited
 // downscaled. The windows that use these read the controls (through
 // SettingsChoices), so a change holds until the program ends; OK also stores
 // the first two in Setup.ini, Cancel and the close box do not. The downscale
@@ -13,6 +13,7 @@
 
 #include "platform/ini/ini_file.h"
 #include "widgets/settings_choices.h"
+#include "widgets/window_kit.h"
 
 class QCheckBox;
 class QFrame;
@@ -27,12 +28,6 @@ class SpriteButton;
 class TVekButton;
 class TVekImage;
 
-struct SetupPictures {
-  QImage Background;    // 454 × 313
-  QImage CloseButton;   // four see-through cells, 56 × 22 each
-  QImage ButtonSprite;  // 75 × 29 cells: OK at y 58, Cancel at y 87
-};
-
 class TSetup : public QDialog, public SettingsChoices {
   Q_OBJECT
 
@@ -41,8 +36,9 @@ class TSetup : public QDialog, public SettingsChoices {
   using ErrorReport = std::function<void(const QString& message)>;
 
   // Reads Setup.ini; a value that is not a whole number is reported and the
-  // controls from there on keep their design values.
-  TSetup(const SetupPictures& pictures, IniFile settings, ErrorReport report, QWidget* parent = nullptr);
+  // controls from there on keep their design values. A background of
+  // 454 × 313 and a close box of 56 × 22 cells.
+  TSetup(const DialogPictures& pictures, IniFile settings, ErrorReport report, QWidget* parent = nullptr);
 
   int DisplayTextSize() const override;
   int GifAniOption() const override;
@@ -69,13 +65,14 @@ class TSetup : public QDialog, public SettingsChoices {
   void BuildTextSizeGroup();
   void BuildGifGroup();
   void BuildDownscalePanel();
-  void BuildButtons(const SetupPictures& pictures);
+  void BuildButtons(const DialogPictures& pictures);
   void FormCreate();
   void displaytextsizeChange(int value);
   void OK_buttonClick();
 
   IniFile Settings;
   ErrorReport Report;
+  WindowKit Kit;
   SpriteButton* OkFaces = nullptr;
 };
 

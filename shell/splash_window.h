@@ -1,7 +1,7 @@
 #pragma once
-// The splash window: fades in, holds, fades out and closes. A press or a
-// release on the picture jumps ahead: during the fade-in to fully shown,
-// during the hold to the fade-out.
+// Tlogo_flash, the splash window: fades in, holds, fades out and closes. A
+// press or a release on the picture jumps ahead: during the fade-in to fully
+// shown, during the hold to the fade-out.
 
 #include <QDialog>
 #include <QImage>

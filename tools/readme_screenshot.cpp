@@ -19,16 +19,19 @@
 #include <stdexcept>
 #include <cstring>
 
-#include "batch/batch_run.h"
-#include "widgets/progress_window.h"
-#include "photolist/main_window.h"
+#include "batch/output_paths.h"
 #include "photolist/exif_dialog.h"
+#include "photolist/main_window.h"
 #include "platform/ini/ini_file.h"
 #include "platform/picture_io/picture_writer.h"
+#include "shell/about_dialog.h"
+#include "shell/settings_dialog.h"
 #include "shell/skin/skin.h"
 #include "shell/skin/skin_style.h"
+#include "shell/skin/window_pictures.h"
 #include "shell/splash_window.h"
-#include "shell/window_pictures.h"
+#include "widgets/message_dialog.h"
+#include "widgets/progress_window.h"
 
 namespace stampora {
 namespace {

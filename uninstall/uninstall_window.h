@@ -1,8 +1,9 @@
 #pragma once
-// The uninstaller's window and its two phases. Started as "Uninstall" it asks,
-// checks that Stampora is not running and hands over to a copy of itself,
-// "Utemp"; under any other name it is that copy and removes the installation
-// listed in "Uninstall.txt". Every close leaves the clean-up script running.
+// TForm1 of the uninstaller: its window and its two phases. Started as
+// "Uninstall" it asks, checks that Stampora is not running and hands over to a
+// copy of itself, "Utemp"; under any other name it is that copy and removes the
+// installation listed in "Uninstall.txt". Every close leaves the clean-up
+// script running.
 
 #include <QString>
 #include <QStringList>

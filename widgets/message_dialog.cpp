@@ -2,9 +2,7 @@
 
 #include <QLabel>
 
-#include "widgets/background_drag.h"
 #include "widgets/sprite_button.h"
-#include "widgets/tvek_button.h"
 #include "widgets/tvek_image.h"
 #include "widgets/window_shape.h"
 
@@ -33,21 +31,13 @@ Placement PlacementOf(Confirm mode) {
 
 }  // namespace
 
-Tsure_Form::Tsure_Form(const SureFormPictures& pictures, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      Image1(new TVekImage(this)),
-      Label1(new QLabel(this)),
-      VekButton2(new TVekButton(this)) {
+Tsure_Form::Tsure_Form(const DialogPictures& pictures, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), Kit(*this, FormSize, pictures.Background) {
   setObjectName("sure_Form");
   setWindowTitle("Zumo Watermark");
-  setFixedSize(FormSize);
-  RoundCorners(*this);
+  Image1 = &Kit.Background();
 
-  Image1->setObjectName("Image1");
-  Image1->setGeometry(QRect(QPoint(0, 0), FormSize));
-  Image1->SetPicture(pictures.Background);
-  new BackgroundDrag(*Image1);
-
+  Label1 = new QLabel(this);
   Label1->setObjectName("Label1");
   Label1->setTextFormat(Qt::PlainText);  // a file name is shown as it is, never as markup
   Label1->setFont([] {
@@ -58,23 +48,20 @@ Tsure_Form::Tsure_Form(const SureFormPictures& pictures, QWidget* parent)
   Label1->setGeometry(QRect(LabelPlace, QSize(222, 13)));
   Label1->setAttribute(Qt::WA_TransparentForMouseEvents);  // the background under it still drags
 
-  AddButton(OK_button, "OK_button", pictures.ButtonSprite, 58, [this] { Reply(true, false, false); });
-  AddButton(YESALL_button, "YESALL_button", pictures.ButtonSprite, 174, [this] { Reply(true, true, false); });
-  AddButton(NO_button, "NO_button", pictures.ButtonSprite, 203, [this] { Reply(false, false, false); });
-  AddButton(cancel_button, "cancel_button", pictures.ButtonSprite, 87, [this] { Reply(false, false, true); });
+  OK_button = AddButton("OK_button", pictures.ButtonSprite, 58, [this] { Reply(true, false, false); });
+  YESALL_button = AddButton("YESALL_button", pictures.ButtonSprite, 174, [this] { Reply(true, true, false); });
+  NO_button = AddButton("NO_button", pictures.ButtonSprite, 203, [this] { Reply(false, false, false); });
+  cancel_button = AddButton("cancel_button", pictures.ButtonSprite, 87, [this] { Reply(false, false, true); });
 
-  VekButton2->setObjectName("VekButton2");
-  VekButton2->move(FormSize.width() - pictures.CloseButton.width() / 4 - 4, 4);
-  VekButton2->SetPictureOver(pictures.CloseButton, pictures.Background);
-  connect(VekButton2, &TVekButton::OnClick, this, &QDialog::close);
+  VekButton2 = Kit.AddCloseBox("VekButton2", {FormSize.width() - pictures.CloseButton.width() / 4 - 4, 4},
+                               pictures.CloseButton);
+  Kit.PaintFaces();
 }
 
-void Tsure_Form::AddButton(TVekImage*& button, const char* name, const QImage& sprite, int rowY,
-                                    std::function<void()> command) {
-  button = new TVekImage(this);
-  button->setObjectName(name);
-  button->resize(ButtonSize);
-  Buttons.push_back(new SpriteButton(*button, sprite, rowY, std::move(command)));
+// The buttons move with the mode, so they show their own faces.
+TVekImage* Tsure_Form::AddButton(const char* name, const QImage& sprite, int rowY, std::function<void()> command) {
+  Buttons.push_back(&Kit.AddFloatingSpriteButton(name, ButtonSize, sprite, rowY, std::move(command)));
+  return &Buttons.back()->Image();
 }
 
 ConfirmAnswer Tsure_Form::Ask(const QWidget* owner, Confirm mode, const QString& text) {

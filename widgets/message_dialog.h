@@ -1,14 +1,16 @@
 #pragma once
-// The program's own message and question dialog: one message of a few lines
-// (carriage returns break lines, leading blanks centre them) and the picture
-// buttons the caller asks for. Created once and reused; the answer flags keep
-// their values until the next showing.
+// Tsure_Form, the program's own message and question dialog: one message of a
+// few lines (carriage returns break lines, leading blanks centre them) and the
+// picture buttons the caller asks for. Created once and reused; the answer
+// flags keep their values until the next showing.
 
 #include <QDialog>
 #include <QImage>
 
 #include <functional>
 #include <vector>
+
+#include "widgets/window_kit.h"
 
 class QLabel;
 
@@ -26,17 +28,12 @@ struct ConfirmAnswer {
   bool AnswerCancel = false;    // Cancel; the close box leaves all three clear
 };
 
-struct SureFormPictures {
-  QImage Background;    // 350 × 200
-  QImage CloseButton;   // four see-through cells
-  QImage ButtonSprite;  // 75 × 29 cells: OK at y 58, Cancel 87, Yes to all 174, No 203
-};
-
 class Tsure_Form : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Tsure_Form(const SureFormPictures& pictures, QWidget* parent = nullptr);
+  // A background of 350 × 200.
+  explicit Tsure_Form(const DialogPictures& pictures, QWidget* parent = nullptr);
 
   // The whole caller protocol: centres the dialog on the owner (on the screen
   // without one), sets the mode and text, shows it modally, returns the answer.
@@ -66,9 +63,9 @@ class Tsure_Form : public QDialog {
   void PlaceButtons();
   void ShowText();
   void Reply(bool yes, bool yesToAll, bool cancel);
-  void AddButton(TVekImage*& button, const char* name, const QImage& sprite, int rowY,
-                 std::function<void()> command);
+  TVekImage* AddButton(const char* name, const QImage& sprite, int rowY, std::function<void()> command);
 
+  WindowKit Kit;
   std::vector<SpriteButton*> Buttons;
 };
 

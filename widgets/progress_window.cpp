@@ -6,40 +6,31 @@
 #include <QProgressBar>
 
 #include "widgets/sprite_button.h"
-#include "widgets/tvek_image.h"
 #include "widgets/window_shape.h"
 
 namespace stampora {
 
-Tprogress_form::Tprogress_form(const ProgressFormPictures& pictures)
+Tprogress_form::Tprogress_form(const DialogPictures& pictures)
     : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      Image1(new TVekImage(this)),
-      Label4(new QLabel("Loading...", this)),
-      Gauge1(new QProgressBar(this)),
-      cancel_button(new TVekImage(this)) {
+      Kit(*this, {381, 102}, pictures.Background, WindowKit::BackgroundPress::DoesNothing) {
   setObjectName("progress_form");
-  setFixedSize(381, 102);
-  RoundCorners(*this);
+  Image1 = &Kit.Background();
 
-  Image1->setObjectName("Image1");
-  Image1->setGeometry(rect());
-
+  Label4 = new QLabel("Loading...", this);
   Label4->setObjectName("Label4");
   Label4->move(13, 16);
   Label4->setMinimumWidth(355);
 
+  Gauge1 = new QProgressBar(this);
   Gauge1->setObjectName("Gauge1");
   Gauge1->setGeometry(12, 37, 359, 14);
   Gauge1->setRange(0, 100);
   Gauge1->setTextVisible(false);
 
-  cancel_button->setObjectName("cancel_button");
-  cancel_button->setGeometry(287, 64, 75, 29);
-  const auto* cancel = new SpriteButton(*cancel_button, pictures.ButtonSprite, 87, [this] { cancel_buttonClick(); });
-  // The window's picture carries the button's normal face.
-  QImage background = pictures.Background;
-  cancel->PaintNormalFaceOn(background);
-  Image1->SetPicture(background);
+  cancel_button = &Kit.AddSpriteButton("cancel_button", {287, 64, 75, 29}, pictures.ButtonSprite, 87,
+                                       [this] { cancel_buttonClick(); })
+                       .Image();
+  Kit.PaintFaces();
 }
 
 void Tprogress_form::Begin(QWidget* owner, int itemCount, const QString& caption, bool disableOwner) {

@@ -1,6 +1,6 @@
 #pragma once
-// The progress window of long loops on the user-interface thread: a caption,
-// a bar and Cancel. The loop itself stays with the caller:
+// Tprogress_form, the progress window of long loops on the user-interface
+// thread: a caption, a bar and Cancel. The loop itself stays with the caller:
 //
 //   progress.Begin(owner, count, "Loading...", true);
 //   for (int i = 0; i < count; ++i) {
@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "widgets/window_kit.h"
+
 class QLabel;
 class QProgressBar;
 
@@ -23,16 +25,12 @@ namespace stampora {
 
 class TVekImage;
 
-struct ProgressFormPictures {
-  QImage Background;    // 381 × 102
-  QImage ButtonSprite;  // 75 × 29 cells, Cancel at y 87
-};
-
 class Tprogress_form : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Tprogress_form(const ProgressFormPictures& pictures);
+  // A background of 381 × 102 and the dialog buttons' sprite; no close box.
+  explicit Tprogress_form(const DialogPictures& pictures);
 
   // Clears StopRequested, shows the caption, centres the window on the owner
   // (on the screen without one) and shows it on top of every window with the
@@ -57,6 +55,7 @@ class Tprogress_form : public QWidget {
  private:
   void cancel_buttonClick();
 
+  WindowKit Kit;
   QPointer<QWidget> DisabledOwner;
 };
 

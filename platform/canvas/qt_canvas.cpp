@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/canvas/surface_image.h"
+
 namespace stampora {
 
 namespace {
@@ -64,14 +66,10 @@ QString ToQString(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QImage WrapSurface(const Surface& surface) {
-  return QImage(surface.Bits(), surface.Width(), surface.Height(), surface.Stride(), QImage::Format_BGR888);
-}
-
 class QtCanvas final : public Canvas {
  public:
   explicit QtCanvas(Surface& surface)
-      : image_(surface.Bits(), surface.Width(), surface.Height(), surface.Stride(), QImage::Format_BGR888),
+      : image_(WrapSurface(surface)),
         metrics_(font_) {
     if (!surface.Empty()) painter_.begin(&image_);
     painter_.setRenderHint(QPainter::Antialiasing, false);

@@ -1,5 +1,6 @@
 #pragma once
-// Pictures read by picture_io as images Qt can draw.
+// Surfaces seen by Qt: the same pixels as an image, without a copy, for
+// painting on them or drawing them.
 
 #include <QImage>
 
@@ -7,8 +8,10 @@
 
 namespace stampora {
 
-// The surface's own pixels seen as an image; valid while the surface lives
-// and keeps its size.
+// The surface's own pixels as an image; valid while the surface lives and
+// keeps its size. Painting on the first changes the surface; the second is
+// read-only.
+QImage WrapSurface(Surface& surface);
 QImage WrapSurface(const Surface& surface);
 
 // A copy of the surface in a 32-bit RGB image.

@@ -18,7 +18,7 @@ namespace {
 
 class ExifDialogTest : public testing::Test {
  protected:
-  ExifDialogTest() : Dialog(test::SkinExifForm(), [this] { return Current; }) {}
+  ExifDialogTest() : Dialog(ExifFormPicturesOf(test::TheSkin()), [this] { return Current; }) {}
 
   // Shows the dialog modally and reads its grid from inside.
   void ShowAndRead() {

@@ -9,13 +9,13 @@ namespace stampora::test {
 
 MainWindowHarness::MainWindowHarness()
     : Folders(AppFolder.path(), UserFolder.path() + "/config", UserFolder.path() + "/data"),
-      Progress(SkinProgressForm()) {
+      Progress(ProgressFormPicturesOf(TheSkin())) {
   Restart({});
 }
 
 void MainWindowHarness::Restart(const QStringList& arguments) {
   Form.reset();
-  Form = std::make_unique<TForm1>(SkinMainWindow(), Folders, arguments);
+  Form = std::make_unique<TForm1>(MainWindowPicturesOf(TheSkin()), Folders, arguments);
   MainWindowLinks links;
   links.Ask = [this](const QWidget* owner, Confirm mode, const QString& text) {
     EXPECT_EQ(owner, Form.get());

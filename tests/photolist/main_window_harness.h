@@ -11,9 +11,9 @@
 #include <optional>
 #include <vector>
 
-#include "widgets/progress_window.h"
 #include "photolist/main_window.h"
 #include "tests/photolist/photo_fixtures.h"
+#include "widgets/progress_window.h"
 
 namespace stampora::test {
 

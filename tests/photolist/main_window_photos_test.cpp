@@ -157,21 +157,21 @@ TEST_F(MainWindowPhotosTest, PressingSizeTwiceSortsByPixelCountUpThenDown) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"photo02.png", "photo01.png", "photo00.png"}));
   QTest::mouseClick(Form->SortMarks[2], Qt::LeftButton);
   EXPECT_EQ(Names(), (std::vector<std::string>{"photo00.png", "photo01.png", "photo02.png"}));
-  EXPECT_EQ(Form->SortMarks[2]->Picture(), test::SkinMainWindow().SortTrue);
-  EXPECT_EQ(Form->SortMarks[0]->Picture(), test::SkinMainWindow().SortFalse);
+  EXPECT_EQ(Form->SortMarks[2]->Picture(), test::TheSkin().MainWindow.SortTrue);
+  EXPECT_EQ(Form->SortMarks[0]->Picture(), test::TheSkin().MainWindow.SortFalse);
   EXPECT_EQ(Form->Selection.Indices(), std::vector<int>{0});  // the position stays
 
   QTest::mouseClick(Form->SortHeaders[0], Qt::RightButton);
-  EXPECT_EQ(Form->SortMarks[0]->Picture(), test::SkinMainWindow().SortFalse);
+  EXPECT_EQ(Form->SortMarks[0]->Picture(), test::TheSkin().MainWindow.SortFalse);
 }
 
 TEST_F(MainWindowPhotosTest, SortingOneEntryOnlyMarksTheHeader) {
   AddPhotos(1);
   QTest::mouseClick(Form->SortHeaders[3], Qt::LeftButton);
-  EXPECT_EQ(Form->SortMarks[3]->Picture(), test::SkinMainWindow().SortTrue);
+  EXPECT_EQ(Form->SortMarks[3]->Picture(), test::TheSkin().MainWindow.SortTrue);
   EXPECT_EQ(Form->SortToggles, (std::array<bool, 4>{}));
   AddPhotos(2);  // adding resets the marks
-  EXPECT_EQ(Form->SortMarks[3]->Picture(), test::SkinMainWindow().SortFalse);
+  EXPECT_EQ(Form->SortMarks[3]->Picture(), test::TheSkin().MainWindow.SortFalse);
 }
 
 TEST_F(MainWindowPhotosTest, NextAndPreviousMoveOneRowAndScrollTheListAlong) {

@@ -5,17 +5,8 @@
 
 #include "platform/picture_io/picture_format.h"
 #include "platform/picture_io/picture_writer.h"
-#include "shell/skin/skin.h"
 
 namespace stampora::test {
-namespace {
-
-const skin::Skin& TheSkin() {
-  static const skin::Skin skin = skin::Skin::Draw();
-  return skin;
-}
-
-}  // namespace
 
 Surface Coded(int width, int height) {
   Surface surface(width, height);
@@ -43,18 +34,6 @@ std::string PhotoFolder::Copy(const std::string& source, const std::string& name
   const std::string path = Path(name);
   std::filesystem::copy_file(source, path);
   return path;
-}
-
-MainWindowPictures SkinMainWindow() {
-  const skin::MainWindowArt& art = TheSkin().MainWindow;
-  return {art.Background, art.MainButton1, art.MainButton4, art.MainButton5, art.SysMin,
-          art.SysMax,     art.Update,      art.NextImage,   art.SortTrue,    art.SortFalse};
-}
-
-ProgressFormPictures SkinProgressForm() { return {TheSkin().ProgressForm.Background, TheSkin().Editor.MainButton3}; }
-
-ExifFormPictures SkinExifForm() {
-  return {TheSkin().Exif.Background, TheSkin().Exif.CloseButton, TheSkin().Editor.MainButton3};
 }
 
 }  // namespace stampora::test

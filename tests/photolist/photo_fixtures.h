@@ -1,19 +1,14 @@
 #pragma once
-// What the photo list tests make for themselves: folders of small photos,
-// the skin's real pictures for the windows, and a camera photo with EXIF.
+// What the photo list tests make for themselves: folders of small photos
+// and a camera photo with EXIF; with the skin's real pictures for the windows.
 
 #include <QString>
 #include <QTemporaryDir>
-#include <ostream>
 #include <string>
 
-#include "widgets/progress_window.h"
 #include "engine/surface.h"
-#include "photolist/main_window_pictures.h"
-#include "photolist/exif_dialog.h"
-
-// Texts as gtest prints them in failures.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+#include "tests/support/qt_printing.h"
+#include "tests/support/the_skin.h"
 
 namespace stampora::test {
 
@@ -36,9 +31,5 @@ class PhotoFolder {
  private:
   QTemporaryDir Dir;
 };
-
-MainWindowPictures SkinMainWindow();
-ProgressFormPictures SkinProgressForm();
-ExifFormPictures SkinExifForm();
 
 }  // namespace stampora::test

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/skin/skin.h"
+#include "tests/support/the_skin.h"
 #include "widgets/tvek_button.h"
 
 namespace stampora {
@@ -14,14 +14,9 @@ namespace {
 class TaboutFormTest : public testing::Test {
  protected:
   TaboutFormTest()
-      : About({Art().About.Background, Art().About.CloseButton}, QUrl("https://stampora.example/"),
+      : About(AboutPicturesOf(test::TheSkin()), QUrl("https://stampora.example/"),
               [this](const QUrl& url) { Opened.push_back(url); }) {
     About.show();
-  }
-
-  static const skin::Skin& Art() {
-    static const skin::Skin skin = skin::Skin::Draw();
-    return skin;
   }
 
   std::vector<QUrl> Opened;

@@ -13,17 +13,12 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/skin/skin.h"
+#include "tests/support/the_skin.h"
 #include "widgets/tvek_button.h"
 #include "widgets/tvek_image.h"
 
 namespace stampora {
 namespace {
-
-SetupPictures Pictures() {
-  static const skin::Skin skin = skin::Skin::Draw();
-  return {skin.Setup.Background, skin.Setup.CloseButton, skin.Editor.MainButton3};
-}
 
 class TSetupTest : public testing::Test {
  protected:
@@ -42,7 +37,7 @@ class TSetupTest : public testing::Test {
 
   // The dialog as the program creates it, shown as the Settings button shows it.
   std::unique_ptr<TSetup> Open() {
-    auto dialog = std::make_unique<TSetup>(Pictures(), IniFile(SetupPath()),
+    auto dialog = std::make_unique<TSetup>(SetupPicturesOf(test::TheSkin()), IniFile(SetupPath()),
                                            [this](const QString& message) { Reports.push_back(message); });
     dialog->show();
     return dialog;

@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/the_skin.h"
+
 namespace stampora::skin {
 namespace {
-
-const Skin& Drawn() {
-  static const Skin skin = Skin::Draw();
-  return skin;
-}
 
 struct SpriteCase {
   const char* Name;
@@ -18,7 +15,7 @@ struct SpriteCase {
 };
 
 std::vector<SpriteCase> Sprites() {
-  const Skin& s = Drawn();
+  const Skin& s = test::TheSkin();
   return {
       {"main window main_button1", s.MainWindow.MainButton1, {75, 48}, {0, 48, 96, 144, 192}},
       {"main window main_button4", s.MainWindow.MainButton4, {37, 28}, {0, 28, 56, 84, 112, 140, 168}},
@@ -57,7 +54,7 @@ TEST(SkinTest, EachButtonOfASpriteHasItsOwnFace) {
 }
 
 TEST(SkinTest, PictureButtonStripsHaveFourDistinctCells) {
-  const Skin& s = Drawn();
+  const Skin& s = test::TheSkin();
   struct Case {
     const char* Name;
     const QImage& Strip;
@@ -78,7 +75,7 @@ TEST(SkinTest, PictureButtonStripsHaveFourDistinctCells) {
 }
 
 TEST(SkinTest, WindowPicturesHaveTheirWindowsSizes) {
-  const Skin& s = Drawn();
+  const Skin& s = test::TheSkin();
   EXPECT_EQ(s.MainWindow.Background.size(), QSize(832, 505));
   EXPECT_EQ(s.SureForm.Background.size(), QSize(350, 200));
   EXPECT_EQ(s.ProgressForm.Background.size(), QSize(381, 102));

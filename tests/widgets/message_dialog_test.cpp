@@ -6,21 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/skin/skin.h"
+#include "tests/support/the_skin.h"
 #include "widgets/tvek_button.h"
 #include "widgets/tvek_image.h"
 
 namespace stampora {
 namespace {
 
-SureFormPictures Pictures() {
-  static const skin::Skin skin = skin::Skin::Draw();
-  return {skin.SureForm.Background, skin.SureForm.CloseButton, skin.Editor.MainButton3};
-}
-
 class TsureFormTest : public testing::Test {
  protected:
-  TsureFormTest() : Form(Pictures()) { Owner.setGeometry(100, 80, 832, 505); }
+  TsureFormTest() : Form(SureFormPicturesOf(test::TheSkin())) { Owner.setGeometry(100, 80, 832, 505); }
 
   // Shows the dialog modally and lets the action answer it from inside.
   ConfirmAnswer AskAndThen(Confirm mode, const QString& text, std::function<void()> action) {

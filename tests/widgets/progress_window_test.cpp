@@ -9,20 +9,15 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/skin/skin.h"
+#include "tests/support/the_skin.h"
 #include "widgets/tvek_image.h"
 
 namespace stampora {
 namespace {
 
-ProgressFormPictures Pictures() {
-  static const skin::Skin skin = skin::Skin::Draw();
-  return {skin.ProgressForm.Background, skin.Editor.MainButton3};
-}
-
 class TprogressFormTest : public testing::Test {
  protected:
-  TprogressFormTest() : Progress(Pictures()) {
+  TprogressFormTest() : Progress(ProgressFormPicturesOf(test::TheSkin())) {
     Owner.setGeometry(100, 80, 832, 505);
     Owner.show();
   }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/photolist/photo_fixtures.h"
+#include "tests/support/qt_printing.h"
 
 namespace stampora {
 namespace {

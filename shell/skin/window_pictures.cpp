@@ -1,4 +1,4 @@
-#include "shell/window_pictures.h"
+#include "shell/skin/window_pictures.h"
 
 namespace stampora {
 
@@ -8,21 +8,22 @@ MainWindowPictures MainWindowPicturesOf(const skin::Skin& skin) {
           art.SysMax,     art.Update,      art.NextImage,   art.SortTrue,    art.SortFalse};
 }
 
-ProgressFormPictures ProgressFormPicturesOf(const skin::Skin& skin) {
-  return {skin.ProgressForm.Background, skin.Editor.MainButton3};
+// Every dialog's buttons come from the editor's sprite of dialog buttons.
+DialogPictures ProgressFormPicturesOf(const skin::Skin& skin) {
+  return {skin.ProgressForm.Background, {}, skin.Editor.MainButton3};
 }
 
-ExifFormPictures ExifFormPicturesOf(const skin::Skin& skin) {
+DialogPictures ExifFormPicturesOf(const skin::Skin& skin) {
   return {skin.Exif.Background, skin.Exif.CloseButton, skin.Editor.MainButton3};
 }
 
-SetupPictures SetupPicturesOf(const skin::Skin& skin) {
+DialogPictures SetupPicturesOf(const skin::Skin& skin) {
   return {skin.Setup.Background, skin.Setup.CloseButton, skin.Editor.MainButton3};
 }
 
-AboutPictures AboutPicturesOf(const skin::Skin& skin) { return {skin.About.Background, skin.About.CloseButton}; }
+DialogPictures AboutPicturesOf(const skin::Skin& skin) { return {skin.About.Background, skin.About.CloseButton, {}}; }
 
-SureFormPictures SureFormPicturesOf(const skin::Skin& skin) {
+DialogPictures SureFormPicturesOf(const skin::Skin& skin) {
   return {skin.SureForm.Background, skin.SureForm.CloseButton, skin.Editor.MainButton3};
 }
 
