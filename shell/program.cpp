@@ -3,17 +3,17 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 
-#include "widgets/progress_window.h"
-#include "widgets/message_dialog.h"
-#include "photolist/main_window.h"
 #include "photolist/exif_dialog.h"
+#include "photolist/main_window.h"
 #include "platform/ini/ini_file.h"
 #include "platform/instance/single_instance.h"
-#include "shell/skin/skin_style.h"
 #include "shell/about_dialog.h"
-#include "shell/splash_window.h"
 #include "shell/settings_dialog.h"
-#include "shell/window_pictures.h"
+#include "shell/skin/skin_style.h"
+#include "shell/skin/window_pictures.h"
+#include "shell/splash_window.h"
+#include "widgets/message_dialog.h"
+#include "widgets/progress_window.h"
 #include "widgets/window_shape.h"
 
 namespace stampora {
@@ -30,13 +30,14 @@ Program::Program(QApplication& application, const ProgramFolders& folders, const
       Skin(skin::Skin::Draw()),
       Addresses(ProductAddresses::Read(IniFile(folders.SettingsFile()))),
       Arguments(arguments),
-      Instance(instance) {}
+      Instance(instance) {
+  ApplySkin();
+  CreateWindows();
+}
 
 Program::~Program() = default;
 
 int Program::Run() {
-  ApplySkin();
-  CreateWindows();
   ShowSplash();
   MainForm->show();
   return Application.exec();
@@ -62,11 +63,13 @@ void Program::CreateWindows() {
   LinkMainWindow();
 }
 
+ConfirmAnswer Program::Ask(const QWidget* owner, Confirm mode, const QString& text) const {
+  return SureForm->Ask(owner, mode, text);
+}
+
 void Program::LinkMainWindow() {
   MainWindowLinks links;
-  links.Ask = [this](const QWidget* owner, Confirm mode, const QString& text) {
-    return SureForm->Ask(owner, mode, text);
-  };
+  links.Ask = [this](const QWidget* owner, Confirm mode, const QString& text) { return Ask(owner, mode, text); };
   links.Progress = ProgressForm.get();
   links.ShowExifDialog = [this] { ExifForm->exec(); };
   links.ShowSettings = [this] { SetupForm->exec(); };
@@ -79,6 +82,20 @@ void Program::LinkMainWindow() {
   links.UpdatePage = Addresses.UpdatePage;
   links.SupportMail = Addresses.SupportMail();
   MainForm->Link(std::move(links));
+}
+
+EditorLinks Program::LinksForEditor() const {
+  EditorLinks links;
+  links.Photos = &MainForm->Photos;
+  links.Selection = &MainForm->Selection;
+  links.Hook = &MainForm->Hook;
+  links.IgnoreMouseDowns = &MainForm->IgnoreMouseDowns;
+  links.Ask = [this](const QWidget* owner, Confirm mode, const QString& text) { return Ask(owner, mode, text); };
+  links.Progress = ProgressForm.get();
+  links.Settings = SetupForm.get();
+  links.Folders = &Folders;
+  links.ShowMainWindow = [this] { MainForm->show(); };
+  return links;
 }
 
 // Modal, centred on the screen, and gone once it has faded out.

@@ -1,15 +1,17 @@
 #pragma once
-// The program as a whole: draws the skin, creates every window once in the
-// program's order, shows the splash, then runs the main window until it
-// closes. The main window receives the paths that later starts hand over.
-// The output settings, gallery, text settings and editor windows take their
-// places in the program's order as they arrive.
+// Program: the program as a whole. It draws the skin and creates every window
+// once in the program's order, handing each the links it needs; Run shows the
+// splash, then runs the main window until it closes. The main window receives
+// the paths that later starts hand over. The output settings, gallery, text
+// settings and editor windows take their places in the program's order as
+// they arrive.
 
 #include <QApplication>
 #include <QStringList>
 
 #include <memory>
 
+#include "photolist/editor_links.h"
 #include "platform/paths/program_folders.h"
 #include "shell/product_addresses.h"
 #include "shell/skin/skin.h"
@@ -36,10 +38,14 @@ class Program {
   // Returns the program's exit code.
   int Run();
 
+  // What the editor is given of the main window and the shared windows.
+  EditorLinks LinksForEditor() const;
+
  private:
   void ApplySkin();
   void CreateWindows();
   void LinkMainWindow();
+  ConfirmAnswer Ask(const QWidget* owner, Confirm mode, const QString& text) const;
   void ShowSplash();
 
   QApplication& Application;
