@@ -4,6 +4,7 @@
 
 #include "engine/layers/crop_layer.h"
 #include "engine/layers/frame_layer.h"
+#include "engine/layers/layer_kinds.h"
 #include "engine/layers/text_layer.h"
 #include "tests/support/test_host.h"
 
@@ -153,7 +154,7 @@ std::unique_ptr<TCropLayer> PixelCrop(int left, int top, int right, int bottom) 
 // Output mode: crop layers cut, as the batch run sets them to.
 void ApplyCrops(LayerList& layers) {
   for (const auto& layer : layers) {
-    if (layer->Kind == LayerKind::Crop) static_cast<TCropLayer&>(*layer).ApplyCrop = 1;
+    if (auto* crop = LayerAs<TCropLayer>(*layer)) crop->ApplyCrop = 1;
   }
 }
 
