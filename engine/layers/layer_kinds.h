@@ -48,6 +48,11 @@ struct StringField {
   ShippedFolder Folder = ShippedFolder::None;
 };
 
+// Spelled out for compilers without deduction for aggregates (clang before 17,
+// which builds the fuzz targets).
+template <class Layer, class Type>
+StringField(const char*, Type Layer::*, ShippedFolder = ShippedFolder::None) -> StringField<Layer, Type>;
+
 // One row of the table: a layer class with its block and string fields.
 template <class Layer, class BlockType, class... Fields>
 struct LayerKindRow {
