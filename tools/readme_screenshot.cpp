@@ -1,7 +1,7 @@
 // Draws the README's pictures of every window: a folder of landscapes drawn
 // here is added to the real main window, the first is previewed, and each
 // window is saved as a PNG as it would appear. Run it through
-// scripts/screenshot.
+// scripts/screenshot. Prints the path of every photo the list shows.
 
 #include <QApplication>
 #include <QDir>
@@ -14,10 +14,19 @@
 #include <QEventLoop>
 #include <QTextStream>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
-#include <cstring>
+#include <string>
 
 #include "batch/output_paths.h"
 #include "photolist/exif_dialog.h"
@@ -120,6 +129,30 @@ TMyExif ExampleExif() {
   return exif;
 }
 
+// The home the photos are shown in, as a user's own would be.
+constexpr const char* ExampleHome = "/home/anna";
+
+bool WriteProcessFile(const char* path, const std::string& text) {
+  std::ofstream file(path);
+  return static_cast<bool>(file << text << std::flush);
+}
+
+// Gives this process a /home of its own, an empty file system that nothing
+// else sees and that vanishes with the process, so that the photos can live in
+// ExampleHome without touching the real /home or needing privileges: a user
+// namespace makes the mount allowed, a mount namespace keeps it private. Must
+// run before any thread starts. False where the system allows no namespaces
+// (some containers); the photos then stay in the temporary folder.
+bool MountHomeOfOurOwn() {
+  const std::string uid = std::to_string(::getuid()), gid = std::to_string(::getgid());
+  if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+  return WriteProcessFile("/proc/self/setgroups", "deny") &&
+         WriteProcessFile("/proc/self/uid_map", uid + " " + uid + " 1") &&
+         WriteProcessFile("/proc/self/gid_map", gid + " " + gid + " 1") &&
+         ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         ::mount("tmpfs", "/home", "tmpfs", 0, "mode=0755") == 0 && QDir().mkpath(ExampleHome);
+}
+
 void Save(QWidget& window, const QString& file) {
   if (!window.grab().save(file)) throw std::runtime_error("Cannot write " + file.toStdString());
 }
@@ -145,18 +178,32 @@ void SaveModal(QDialog& dialog, const QString& file, const std::function<void()>
 
 int main(int argc, char** argv) {
   using namespace stampora;
-  QApplication application(argc, argv);
   if (argc != 2) {
-    QTextStream(stderr) << "usage: readme_screenshot OUTPUT_FOLDER\n";
+    std::fprintf(stderr, "usage: readme_screenshot OUTPUT_FOLDER\n");
     return 2;
   }
-  const QString out = QString::fromLocal8Bit(argv[1]) + "/";
+  // The output folder is reached through a descriptor opened before /home is
+  // covered: it may well lie under the real /home.
+  const int outFolder = ::open(argv[1], O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (outFolder < 0) {
+    std::fprintf(stderr, "readme_screenshot: cannot open %s: %s\n", argv[1], std::strerror(errno));
+    return 1;
+  }
+  const bool ownHome = MountHomeOfOurOwn();
+  QApplication application(argc, argv);
+  const QString out = "/proc/self/fd/" + QString::number(outFolder) + "/";
   const skin::Skin skin = skin::Skin::Draw();
   application.setStyleSheet(skin.ControlStyle);
   application.setFont(skin::SkinFont(12));
 
   QTemporaryDir scratch, program, user;
-  const QString photos = scratch.path() + "/Pictures/Iceland 2026";
+  if (!ownHome) {
+    QTextStream(stderr) << "readme_screenshot: no home of its own here (namespaces are not allowed); "
+                           "the photos' paths show a temporary folder\n";
+  }
+  const QString home = ownHome ? QString(ExampleHome) : scratch.path();
+  qputenv("HOME", home.toLocal8Bit());
+  const QString photos = home + "/Pictures/Iceland 2026";
   QDir().mkpath(photos);
   WriteScenes(photos);
   const ProgramFolders folders(program.path(), user.path() + "/config", user.path() + "/data");
@@ -176,6 +223,9 @@ int main(int argc, char** argv) {
     window.ShowPreview(0);
     Settle();
     Save(window, out + "main_window.png");
+    for (int i = 0; i < window.Photos.PhotoCount(); ++i) {
+      QTextStream(stdout) << "listed: " << QString::fromStdString(window.Photos[i].FilePath) << "\n";
+    }
 
     progress.Begin(&window, 20, "Adding photos ...", false);
     progress.Advance(13);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -7,16 +8,35 @@
 
 namespace {
 
-TEST(ReadmeScreenshotTest, DrawsEveryWindowAtItsOwnSize) {
-  QTemporaryDir out;
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  process.setProcessEnvironment(environment);
-  process.start(README_SCREENSHOT, {out.path()});
-  ASSERT_TRUE(process.waitForFinished(120000));
-  ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+// One run of the tool for every test: it draws seven windows.
+class ReadmeScreenshotTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    out_ = new QTemporaryDir;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.start(README_SCREENSHOT, {out_->path()});
+    finished_ = process.waitForFinished(120000);
+    exitCode_ = process.exitCode();
+    stdout_ = QString::fromLocal8Bit(process.readAllStandardOutput());
+    stderr_ = QString::fromLocal8Bit(process.readAllStandardError());
+  }
+  static void TearDownTestSuite() { delete out_; }
 
+  void SetUp() override {
+    ASSERT_TRUE(finished_);
+    ASSERT_EQ(exitCode_, 0) << stderr_.toStdString();
+  }
+
+  static inline QTemporaryDir* out_ = nullptr;
+  static inline bool finished_ = false;
+  static inline int exitCode_ = -1;
+  static inline QString stdout_, stderr_;
+};
+
+TEST_F(ReadmeScreenshotTest, DrawsEveryWindowAtItsOwnSize) {
   // The windows are fixed-size; a window that was not drawn or drawn at
   // another size shows here.
   const struct {
@@ -26,8 +46,21 @@ TEST(ReadmeScreenshotTest, DrawsEveryWindowAtItsOwnSize) {
                  {"settings.png", {454, 313}},    {"about.png", {431, 267}},    {"splash.png", {420, 160}},
                  {"message.png", {350, 200}}};
   for (const auto& window : windows) {
-    const QImage picture(out.path() + "/" + window.File);
+    const QImage picture(out_->path() + "/" + window.File);
     EXPECT_EQ(picture.size(), window.Size) << window.File;
+  }
+}
+
+TEST_F(ReadmeScreenshotTest, TheMainWindowsRowsShowPhotosInAHomeNotInATemporaryFolder) {
+  if (stderr_.contains("no home of its own")) GTEST_SKIP() << stderr_.toStdString();
+  QStringList rows;
+  for (const QString& line : stdout_.split('\n')) {
+    if (line.startsWith("listed: ")) rows << line.mid(8);
+  }
+  ASSERT_EQ(rows.size(), 6) << stdout_.toStdString();
+  for (const QString& path : rows) {
+    EXPECT_FALSE(path.startsWith(QDir::tempPath())) << path.toStdString();
+    EXPECT_TRUE(path.startsWith("/home/anna/Pictures/Iceland 2026/")) << path.toStdString();
   }
 }
 
