@@ -3,10 +3,12 @@
 #include <atomic>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <thread>
 
 #include "batch/output_paths.h"
+#include "batch/photo_files.h"
 #include "platform/paths/path_parts.h"
 
 namespace stampora {
@@ -15,21 +17,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Only the last folder level is made: its parent must exist.
-bool FolderIsUsable(const std::string& folder) {
+// Makes the folder when it is missing, only its last level: its parent must
+// exist. Returns what is wrong with it, after the folder's name, or nothing.
+std::optional<std::string> OutputFolderProblem(const std::string& folder) {
   std::error_code error;
-  if (fs::is_directory(folder, error)) return true;
-  return fs::create_directory(folder, error) && !error;
+  if (fs::is_directory(folder, error)) return std::nullopt;
+  if (fs::exists(folder, error)) return "is a file, not a folder";
+  const fs::path parent = fs::path(folder).parent_path();
+  if (!parent.empty() && !fs::is_directory(parent, error))
+    return "cannot be made: its parent folder \"" + parent.string() + "\" does not exist";
+  if (fs::create_directory(folder, error) && !error) return std::nullopt;
+  return "cannot be made: " + error.message();
 }
 
-bool CheckOutputFolder(const BatchInput& input, BatchQuestions& questions) {
+bool CheckOutputFolder(const BatchInput& input, BatchQuestions& questions, BatchReport& report) {
   if (input.Folder != FolderOption::ToFolder) return true;
   if (input.OutputDir.empty()) {
     questions.Tell("          Please select output folder!");
+    report.FolderProblem = "is empty";
     return false;
   }
-  if (!FolderIsUsable(input.OutputDir)) {
+  if (auto problem = OutputFolderProblem(input.OutputDir)) {
     questions.Tell("          Error! current path is disabled!");
+    report.FolderProblem = std::move(*problem);
     return false;
   }
   return true;
@@ -50,6 +60,12 @@ class Planner {
       outcome.Output = OutputPathFor(input_, outcome.Index);
     } catch (const std::exception& error) {
       outcome.Reason = error.what();
+      return Decision::Fail;
+    }
+    // A photo that is missing or cannot be read fails before any question: an
+    // answer to keep its output must not turn a mistyped name into a skip.
+    if (auto problem = PhotoReadProblem(outcome.Source)) {
+      outcome.Reason = std::move(*problem);
       return Decision::Fail;
     }
     report_.OpenFolderPath = FolderOf(outcome.Output);
@@ -199,7 +215,7 @@ std::string EndOfRunMessage(const BatchReport& report) {
 BatchReport RunBatch(const BatchInput& input, BatchQuestions& questions, BatchObserver& observer,
                      PhotoProcessor& processor) {
   BatchReport report;
-  if (!CheckOutputFolder(input, questions)) return report;
+  if (!CheckOutputFolder(input, questions, report)) return report;
   report.Started = true;
   observer.RunStarted(static_cast<int>(input.Photos.size()));
   observer.KeepResponsive();
@@ -227,7 +243,7 @@ BatchReport RunBatch(const BatchInput& input, BatchQuestions& questions, BatchOb
 BatchReport RunBatchInParallel(const BatchInput& input, BatchQuestions& questions, BatchObserver& observer,
                                const std::function<std::unique_ptr<PhotoProcessor>()>& makeProcessor, int jobs) {
   BatchReport report;
-  if (!CheckOutputFolder(input, questions)) return report;
+  if (!CheckOutputFolder(input, questions, report)) return report;
   report.Started = true;
   observer.RunStarted(static_cast<int>(input.Photos.size()));
   std::vector<PlannedPhoto> planned = PlanEveryPhoto(input, questions, observer, report);

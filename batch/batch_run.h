@@ -68,6 +68,9 @@ class PhotoProcessor {
 
 struct BatchReport {
   bool Started = false;  // got past the folder checks
+  // When it did not: what is wrong with the output folder, to follow its name
+  // ("is a file, not a folder").
+  std::string FolderProblem;
   bool YesToAll = false;
   bool OpenFolderRequested = false;
   std::string OpenFolderPath;  // folder of the last output path, with a separator

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/picture_io/file_bytes.h"
+#include "platform/picture_io/picture_error.h"
+
 namespace stampora {
 
 namespace fs = std::filesystem;
@@ -33,6 +36,15 @@ std::vector<std::string> ListPhotoFolder(const std::string& folder) {
   }
   std::sort(photos.begin(), photos.end());
   return photos;
+}
+
+std::optional<std::string> PhotoReadProblem(const std::string& path) {
+  try {
+    ReadFileHead(path, 1);
+    return std::nullopt;
+  } catch (const PictureError& error) {
+    return PictureError::Reading(path, error.what()).what();
+  }
 }
 
 bool SamePhotoPath(std::string_view a, std::string_view b) {

@@ -2,6 +2,7 @@
 // Which files count as photos, and the photos of a folder as Add Folder
 // lists them.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,11 @@ bool PassesExtensionTest(std::string_view fileName);
 // The photos directly in the folder (no sub-folders), hidden ones included,
 // sorted by name. Throws std::runtime_error when the folder cannot be read.
 std::vector<std::string> ListPhotoFolder(const std::string& folder);
+
+// Why the photo cannot be read at all ("Cannot read "name.jpg": No such file
+// or directory."): missing, unreadable or empty; nothing when it can be opened.
+// Whether it holds a picture is for its reader to tell.
+std::optional<std::string> PhotoReadProblem(const std::string& path);
 
 // True when both paths name the same file in the list's sense: equal but for
 // the case of ASCII letters.

@@ -109,7 +109,9 @@ int DryRun(const BatchInput& input) {
   int failures = 0;
   for (int i = 0; i < static_cast<int>(input.Photos.size()); ++i) {
     try {
-      std::cout << input.Photos[i] << " -> " << OutputPathFor(input, i) << "\n";
+      const std::string output = OutputPathFor(input, i);
+      if (auto problem = PhotoReadProblem(input.Photos[i])) throw std::runtime_error(*problem);
+      std::cout << input.Photos[i] << " -> " << output << "\n";
     } catch (const std::exception& error) {
       std::cerr << "failed: " << input.Photos[i] << ": " << error.what() << "\n";
       ++failures;
@@ -150,7 +152,10 @@ int Run(const RunOptions& options) {
   const BatchReport report = options.Jobs > 1
                                  ? RunBatchInParallel(input, questions, reporter, makeProcessor, options.Jobs)
                                  : RunBatch(input, questions, reporter, *makeProcessor());
-  if (!report.Started) return 1;
+  if (!report.Started) {
+    std::cerr << "stampora-batch run: --to \"" << input.OutputDir << "\" " << report.FolderProblem << "\n";
+    return 1;
+  }
   reporter.Summarise(report);
   return report.Failures().empty() ? 0 : 1;
 }

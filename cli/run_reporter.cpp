@@ -67,11 +67,12 @@ void RunReporter::DrawBar() {
             << count_ << std::flush;
 }
 
-void RunReporter::ClearBar() {
+void RunReporter::ClearBar() const {
   if (bar_) std::cerr << "\r\033[K" << std::flush;
 }
 
 void RunReporter::Summarise(const BatchReport& report) const {
+  ClearBar();
   int written = 0;
   for (const auto& outcome : report.Outcomes) written += outcome.Status == PhotoStatus::Written;
   const auto failures = report.Failures();

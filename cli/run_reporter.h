@@ -16,12 +16,12 @@ class RunReporter final : public BatchObserver {
   void PhotoStarted(int started) override;
   void PhotoFinished(const PhotoOutcome& outcome) override;
 
-  // The closing summary on standard error.
+  // The closing summary on standard error, in place of the progress bar.
   void Summarise(const BatchReport& report) const;
 
  private:
   void DrawBar();
-  void ClearBar();
+  void ClearBar() const;
 
   bool json_;
   bool bar_;

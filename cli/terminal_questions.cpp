@@ -15,6 +15,8 @@ OverwriteAnswer TerminalQuestions::AskOverwrite(const std::string&, const std::s
   if (policy_ == OverwritePolicy::All) return OverwriteAnswer::Ok;
   if (policy_ == OverwritePolicy::Skip) return OverwriteAnswer::No;
   for (;;) {
+    // The prompt takes the progress bar's line.
+    if (::isatty(STDERR_FILENO)) std::cerr << "\r\033[K";
     std::cerr << fullName << " already exists. Overwrite? [o]k, [a]ll, [n]o, [c]ancel: " << std::flush;
     std::string answer;
     if (!std::getline(std::cin, answer)) return OverwriteAnswer::Cancel;

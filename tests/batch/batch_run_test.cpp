@@ -163,6 +163,46 @@ TEST_F(BatchRunTest, OutputFolderChecks) {
   EXPECT_TRUE(fs::exists(folder_.Path("out/a.jpg")));
 }
 
+TEST_F(BatchRunTest, AnUnusableOutputFolderSaysWhatIsWrongBesideTheWindowsMessage) {
+  BatchInput input = Photos({"a.jpg"});
+  input.Folder = FolderOption::ToFolder;
+  FakeProcessor processor(input.Photos);
+  const struct {
+    std::string Folder;
+    std::string Problem;
+  } cases[] = {
+      {"", "is empty"},
+      {In("a.jpg"), "is a file, not a folder"},
+      {folder_.Path("missing/out"), "cannot be made: its parent folder \"" + folder_.Path("missing") + "\" does not exist"},
+  };
+  for (const auto& c : cases) {
+    input.OutputDir = c.Folder;
+    const BatchReport report = RunBatch(input, questions_, observer_, processor);
+    EXPECT_FALSE(report.Started) << c.Folder;
+    EXPECT_EQ(report.FolderProblem, c.Problem);
+  }
+  EXPECT_EQ(questions_.Told.back(), "          Error! current path is disabled!");
+  EXPECT_TRUE(processor.Done.empty());
+}
+
+TEST_F(BatchRunTest, AMissingPhotoFailsBeforeAnyQuestionWhateverTheAnswerWouldBe) {
+  BatchInput input = Photos({"a.jpg"});
+  input.Photos.insert(input.Photos.begin(), In("typo.jpg"));
+  input.FormatIndex = 0;  // every output is its own photo: the question would come
+  for (const OverwriteAnswer answer : {OverwriteAnswer::Ok, OverwriteAnswer::No}) {
+    ScriptedQuestions questions;
+    questions.Answers = {answer, answer};
+    FakeProcessor processor(input.Photos);
+    const BatchReport report = RunBatch(input, questions, observer_, processor);
+    ASSERT_EQ(report.Outcomes.size(), 2u);
+    EXPECT_EQ(report.Outcomes[0].Status, PhotoStatus::Failed);
+    EXPECT_EQ(report.Outcomes[0].Reason, "Cannot read \"typo.jpg\": No such file or directory.");
+    EXPECT_EQ(questions.Asked.size(), 1u);  // for a.jpg only
+    EXPECT_EQ(report.Skipped, answer == OverwriteAnswer::No ? 1 : 0);
+    EXPECT_EQ(processor.Done, answer == OverwriteAnswer::No ? std::vector<int>{} : std::vector<int>{1});
+  }
+}
+
 TEST_F(BatchRunTest, FailuresAreReportedNotSwallowed) {
   BatchInput input = Photos({"a.png", "b.png", "c.png"});
   FakeProcessor processor(input.Photos);

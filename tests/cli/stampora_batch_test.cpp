@@ -3,6 +3,11 @@
 
 #include <QProcess>
 
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -34,6 +39,46 @@ Result RunBatchProgram(const QStringList& arguments) {
   process.waitForFinished(120000);
   return {process.exitCode(), process.readAllStandardOutput().toStdString(),
           process.readAllStandardError().toStdString()};
+}
+
+// Runs the program with a terminal for all three of its streams, and returns
+// the lines a terminal would show at the end: carriage returns go back to the
+// line's start and "erase to the end of the line" erases.
+std::vector<std::string> RunOnTerminal(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv{const_cast<char*>(STAMPORA_BATCH)};
+  for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  int terminal = -1;
+  const pid_t child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+  if (child == 0) {
+    ::execv(STAMPORA_BATCH, argv.data());
+    ::_exit(127);
+  }
+  std::string shown;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(terminal, buffer, sizeof buffer)) > 0;) shown.append(buffer, static_cast<std::size_t>(got));
+  ::close(terminal);
+  ::waitpid(child, nullptr, 0);
+
+  std::vector<std::string> lines{""};
+  std::size_t column = 0;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    std::string& line = lines.back();
+    if (shown.compare(i, 3, "\033[K") == 0) {
+      line.erase(column);
+      i += 2;
+    } else if (shown[i] == '\r') {
+      column = 0;
+    } else if (shown[i] == '\n') {
+      lines.emplace_back();
+      column = 0;
+    } else {
+      if (column < line.size()) line[column] = shown[i];
+      else line += shown[i];
+      ++column;
+    }
+  }
+  return lines;
 }
 
 class StamporaBatchTest : public ::testing::Test {
@@ -174,6 +219,55 @@ TEST_F(StamporaBatchTest, ExitCodesAndFailures) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("Usage: stampora-batch"), std::string::npos) << command;
   }
+}
+
+TEST_F(StamporaBatchTest, AMissingPhotoIsAFailureWhateverTheOverwritePolicy) {
+  const QString typo = Path("in/typo.jpg");
+  const QStringList ownFolder{"run", "-t", QString::fromStdString(Design()), "--format", "keep", typo};
+  const QStringList toItsFolder{"run", "-t", QString::fromStdString(Design()), "--to", Path("in"), typo};
+  for (const QStringList& where : {ownFolder, toItsFolder}) {
+    for (const QStringList& policy : {QStringList{}, QStringList{"--overwrite", "all"}, QStringList{"--overwrite", "skip"}}) {
+      const Result run = RunBatchProgram(where + policy);
+      const std::string command = (where + policy).join(' ').toStdString();
+      EXPECT_EQ(run.exitCode, 1) << command;
+      EXPECT_NE(run.err.find("typo.jpg: Cannot read \"typo.jpg\": No such file or directory."), std::string::npos)
+          << command << "\n" << run.err;
+      EXPECT_NE(run.err.find("0 written, 0 skipped, 1 failed"), std::string::npos) << command << "\n" << run.err;
+      EXPECT_EQ(run.out.find("skipped"), std::string::npos) << command << "\n" << run.out;
+    }
+  }
+  EXPECT_FALSE(fs::exists(folder_ / "in" / "typo.jpg"));
+}
+
+TEST_F(StamporaBatchTest, OnATerminalTheSummaryTakesTheProgressBarsLine) {
+  const std::vector<std::string> screen = RunOnTerminal(
+      {"run", "-t", Design(), "--to", (folder_ / "out").string(), "--jobs", "1", "--overwrite", "all", (folder_ / "in").string()});
+  const auto summary = std::find_if(screen.begin(), screen.end(), [](const std::string& line) {
+    return line.find("written,") != std::string::npos;
+  });
+  ASSERT_NE(summary, screen.end()) << ::testing::PrintToString(screen);
+  EXPECT_EQ(*summary, "3 written, 0 skipped, 0 failed");
+  EXPECT_EQ(std::count_if(screen.begin(), screen.end(), [](const std::string& line) { return line.starts_with("["); }),
+            0)
+      << "a progress bar is left on the screen: " << ::testing::PrintToString(screen);
+}
+
+TEST_F(StamporaBatchTest, AToFolderThatCannotBeUsedIsNamedWithWhatIsWrong) {
+  const struct {
+    QString Folder;
+    std::string Says;
+  } cases[] = {
+      {Path("in/plain.jpg"), "--to \"" + (folder_ / "in" / "plain.jpg").string() + "\" is a file, not a folder"},
+      {Path("no/such"), "--to \"" + (folder_ / "no" / "such").string() + "\" cannot be made: its parent folder \"" +
+                            (folder_ / "no").string() + "\" does not exist"},
+  };
+  for (const auto& c : cases) {
+    const Result run = RunBatchProgram({"run", "-t", QString::fromStdString(Design()), "--to", c.Folder, Path("in")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(c.Says), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_FALSE(fs::exists(folder_ / "no"));
 }
 
 TEST_F(StamporaBatchTest, DescribeAndMakeTemplateRoundTripByteForByte) {
