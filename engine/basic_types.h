@@ -19,6 +19,16 @@ struct IntPoint {
   friend bool operator==(const IntPoint&, const IntPoint&) = default;
 };
 
+// A rectangle of pixels; right and bottom are far edges, outside it.
+struct PixelArea {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+  bool Empty() const { return Right <= Left || Bottom <= Top; }
+  friend bool operator==(const PixelArea&, const PixelArea&) = default;
+};
+
 constexpr Colour MakeColour(int red, int green, int blue) {
   return static_cast<Colour>((red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16);
 }
