@@ -52,10 +52,22 @@ PixelTransform ForExifOrientation(int orientation) {
   return orientation >= 1 && orientation <= 8 ? table[orientation] : Unchanged;
 }
 
+// A transform reads each output axis from one source axis, reversed or not:
+// the output's x from the source's x, or from its y when transposed. Two
+// transforms in a row read through both, and reversals on one axis cancel.
+PixelTransform Then(PixelTransform first, PixelTransform second) {
+  auto reversesSourceX = [](PixelTransform t) { return t.Transpose ? t.MirrorRows : t.MirrorColumns; };
+  auto reversesSourceY = [](PixelTransform t) { return t.Transpose ? t.MirrorColumns : t.MirrorRows; };
+  const bool transpose = first.Transpose != second.Transpose;
+  const bool sourceX = reversesSourceX(first) != (first.Transpose ? reversesSourceY(second) : reversesSourceX(second));
+  const bool sourceY = reversesSourceY(first) != (first.Transpose ? reversesSourceX(second) : reversesSourceY(second));
+  return {transpose, transpose ? sourceY : sourceX, transpose ? sourceX : sourceY};
+}
+
 PixelTransform ForCommand(TurnCommand command) {
   switch (command) {
-    case TurnCommand::RotateCw: return QuarterTurnCounterClockwise;
-    case TurnCommand::RotateCcw: return QuarterTurnClockwise;
+    case TurnCommand::RotateCw: return QuarterTurnClockwise;
+    case TurnCommand::RotateCcw: return QuarterTurnCounterClockwise;
     case TurnCommand::FlipHorizontal: return ReverseRows;
     case TurnCommand::FlipVertical: return ReverseColumns;
   }

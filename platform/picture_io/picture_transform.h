@@ -34,10 +34,16 @@ inline constexpr PixelTransform ReverseRows{false, false, true};
 // other values leave it as it is.
 PixelTransform ForExifOrientation(int orientation);
 
-// The four commands of the photo list. Their directions are the program's own:
-// "Rotate CW" turns the picture a quarter counter-clockwise (its top edge
-// becomes its left edge) and "Rotate CCW" a quarter clockwise; "Flip
-// Horizontal" exchanges top and bottom, "Flip Vertical" left and right.
+// First one transform, then the other: what Transformed(Transformed(s, first),
+// second) does in one step.
+PixelTransform Then(PixelTransform first, PixelTransform second);
+
+// The four commands of the photo list. "Rotate CW" turns the picture a
+// quarter clockwise (its top edge becomes its right edge) and "Rotate CCW" a
+// quarter counter-clockwise, as their captions and arrows say; they once
+// turned the other way round, which users met as a plain fault on their own
+// photos. "Flip Horizontal" exchanges top and bottom and "Flip Vertical" left
+// and right: those names are the program's own and stay.
 enum class TurnCommand { RotateCw, RotateCcw, FlipHorizontal, FlipVertical };
 PixelTransform ForCommand(TurnCommand command);
 

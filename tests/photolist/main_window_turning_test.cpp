@@ -1,6 +1,8 @@
 // Rotate and flip on the selected photos, written back over their files.
 
+#include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QProgressBar>
 #include <QTest>
 #include <filesystem>
@@ -42,10 +44,16 @@ class MainWindowTurningTest : public test::MainWindowHarness {
 
   void Turn(TVekImage* button) { Click(button); }
 
+  void ChooseFromMenu(const QString& text) const {
+    for (QAction* action : Form->PopupMenu1->actions())
+      if (action->text() == text) return action->trigger();
+    ADD_FAILURE() << "no menu item " << text.toStdString();
+  }
+
   PhotoFolder Folder;
 };
 
-TEST_F(MainWindowTurningTest, RotateCwOfA400x300PhotoTurnsItsTopEdgeToTheLeft) {
+TEST_F(MainWindowTurningTest, RotateCwOfA400x300PhotoTurnsItsTopEdgeToTheRight) {
   const std::string path = Folder.Write("photo.jpg", 400, 300);
   AddAndSelectAll({"photo.jpg"});
   Turn(Form->cw_button2);
@@ -55,11 +63,22 @@ TEST_F(MainWindowTurningTest, RotateCwOfA400x300PhotoTurnsItsTopEdgeToTheLeft) {
   ASSERT_EQ(turned.Height(), 400);
   EXPECT_EQ(Form->Photos[0].SizeText, "300 x 400");
   EXPECT_EQ(Form->Photos[0].ExifRecord.PixelXDimension, 300);
-  // The old pixel (199, 5), near the top edge, is now near the left edge.
-  const Colour moved = turned.Colour.PixelAt(5, 200);
+  // The old pixel (199, 5), near the top edge, is now near the right edge.
+  const Colour moved = turned.Colour.PixelAt(294, 199);
   EXPECT_NEAR(RedOf(moved), 199, 8);
   EXPECT_NEAR(GreenOf(moved), 5, 8);
   EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(MainWindowTurningTest, TheContextMenuTurnsTheWayItsItemsSay) {
+  const std::string path = Folder.Write("menu.png", 4, 2);
+  AddAndSelectAll({"menu.png"});
+  const Surface before = ReadPicture(path).Colour;
+  ChooseFromMenu("Rotate CW");
+  EXPECT_EQ(ReadPicture(path).Colour, Transformed(before, QuarterTurnClockwise));
+  ChooseFromMenu("Rotate CCW");
+  ChooseFromMenu("Rotate CCW");
+  EXPECT_EQ(ReadPicture(path).Colour, Transformed(before, QuarterTurnCounterClockwise));
 }
 
 TEST_F(MainWindowTurningTest, EachCommandMovesThePixelsItsOwnWay) {
@@ -69,8 +88,8 @@ TEST_F(MainWindowTurningTest, EachCommandMovesThePixelsItsOwnWay) {
     bool Turns;
   };
   const Case cases[] = {
-      {Form->cw_button2, [](int x, int y, int w, int) { return QPoint(y, w - 1 - x); }, true},
-      {Form->ccw_button, [](int x, int y, int, int h) { return QPoint(h - 1 - y, x); }, true},
+      {Form->cw_button2, [](int x, int y, int, int h) { return QPoint(h - 1 - y, x); }, true},
+      {Form->ccw_button, [](int x, int y, int w, int) { return QPoint(y, w - 1 - x); }, true},
       {Form->sx_button, [](int x, int y, int, int h) { return QPoint(x, h - 1 - y); }, false},
       {Form->zy_button, [](int x, int y, int w, int) { return QPoint(w - 1 - x, y); }, false},
   };

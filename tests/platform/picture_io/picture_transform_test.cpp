@@ -31,10 +31,10 @@ TEST(PictureTransformTest, CommandsTurnTheWaysTheProgramDefines) {
     std::vector<int> Codes;
   };
   const Case cases[] = {
-      // "Rotate CW" turns counter-clockwise: the top edge a b c becomes the left edge.
-      {TurnCommand::RotateCw, 2, {2, 5, 1, 4, 0, 3}},
-      // "Rotate CCW" turns clockwise: the top edge becomes the right edge.
-      {TurnCommand::RotateCcw, 2, {3, 0, 4, 1, 5, 2}},
+      // "Rotate CW" turns clockwise: the top edge a b c becomes the right edge.
+      {TurnCommand::RotateCw, 2, {3, 0, 4, 1, 5, 2}},
+      // "Rotate CCW" turns counter-clockwise: the top edge becomes the left edge.
+      {TurnCommand::RotateCcw, 2, {2, 5, 1, 4, 0, 3}},
       // "Flip Horizontal" exchanges top and bottom, "Flip Vertical" left and right.
       {TurnCommand::FlipHorizontal, 3, {3, 4, 5, 0, 1, 2}},
       {TurnCommand::FlipVertical, 3, {2, 1, 0, 5, 4, 3}},
@@ -63,8 +63,22 @@ TEST(PictureTransformTest, AlphaTurnsWithTheColour) {
   picture.Colour = Letters();
   picture.Alpha = {0, 1, 2, 3, 4, 5};
   Transform(picture, ForCommand(TurnCommand::RotateCw));
-  EXPECT_EQ(picture.Alpha, (std::vector<std::uint8_t>{2, 5, 1, 4, 0, 3}));
-  EXPECT_EQ(Read(picture.Colour), (std::vector<int>{2, 5, 1, 4, 0, 3}));
+  EXPECT_EQ(picture.Alpha, (std::vector<std::uint8_t>{3, 0, 4, 1, 5, 2}));
+  EXPECT_EQ(Read(picture.Colour), (std::vector<int>{3, 0, 4, 1, 5, 2}));
+}
+
+// All eight ways to lay a rectangle on its grid, one after the other.
+TEST(PictureTransformTest, TwoTransformsInARowAreTheirComposition) {
+  std::vector<PixelTransform> all;
+  for (int bits = 0; bits < 8; ++bits) all.push_back({(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0});
+  const Surface picture = test::TestPicture(5, 3);
+  for (const PixelTransform& first : all)
+    for (const PixelTransform& second : all)
+      EXPECT_EQ(Transformed(picture, Then(first, second)), Transformed(Transformed(picture, first), second))
+          << first.Transpose << first.MirrorColumns << first.MirrorRows << " then " << second.Transpose
+          << second.MirrorColumns << second.MirrorRows;
+  EXPECT_EQ(Then(QuarterTurnClockwise, QuarterTurnClockwise), HalfTurn);
+  EXPECT_EQ(Then(QuarterTurnClockwise, QuarterTurnCounterClockwise), Unchanged);
 }
 
 // The eight camera samples show the same upright "F" once their EXIF
@@ -88,8 +102,8 @@ TEST(PictureTransformTest, CameraOrientationSamplesAllComeOutUpright) {
 TEST(PictureTransformTest, RectanglesLandWhereTheirPixelsGo) {
   // A 2 × 1 rectangle at (1, 0) on a 4 × 3 screen.
   const PlacedRect rect{1, 0, 2, 1};
-  EXPECT_EQ(Transformed(rect, 4, 3, ForCommand(TurnCommand::RotateCw)), (PlacedRect{0, 1, 1, 2}));
-  EXPECT_EQ(Transformed(rect, 4, 3, ForCommand(TurnCommand::RotateCcw)), (PlacedRect{2, 1, 1, 2}));
+  EXPECT_EQ(Transformed(rect, 4, 3, ForCommand(TurnCommand::RotateCw)), (PlacedRect{2, 1, 1, 2}));
+  EXPECT_EQ(Transformed(rect, 4, 3, ForCommand(TurnCommand::RotateCcw)), (PlacedRect{0, 1, 1, 2}));
   EXPECT_EQ(Transformed(rect, 4, 3, ForCommand(TurnCommand::FlipHorizontal)), (PlacedRect{1, 2, 2, 1}));
   EXPECT_EQ(Transformed(rect, 4, 3, ForCommand(TurnCommand::FlipVertical)), (PlacedRect{1, 0, 2, 1}));
 }
@@ -108,11 +122,11 @@ TEST(PictureTransformTest, AnimationsTurnFrameByFrameWithPalettePositionsKept) {
   EXPECT_EQ(turned.LoopCount, 3);
   ASSERT_EQ(turned.Frames.size(), 2u);
   const GifFrame& frame = turned.Frames[1];
-  EXPECT_EQ(frame.Left, 2);
-  EXPECT_EQ(frame.Top, 0);
+  EXPECT_EQ(frame.Left, 1);
+  EXPECT_EQ(frame.Top, 3);
   EXPECT_EQ(frame.Picture.Width, 1);
   EXPECT_EQ(frame.Picture.Height, 2);
-  EXPECT_EQ(frame.Picture.Indices, (std::vector<std::uint8_t>{2, 1}));
+  EXPECT_EQ(frame.Picture.Indices, (std::vector<std::uint8_t>{1, 2}));
   EXPECT_EQ(frame.Picture.Palette, small.Palette);
   EXPECT_EQ(frame.Picture.TransparentIndex, 2);
   EXPECT_EQ(frame.Disposal, GifDisposal::Background);
