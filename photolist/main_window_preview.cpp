@@ -90,10 +90,7 @@ std::optional<QString> TForm1::TurnPhoto(int position, TurnCommand command) {
       TurnGifFile(path, command);
       Image1->ShowAnimation(ReadGifAnimation(path));
     } else {
-      Picture turned = Image1->Still();
-      Transform(turned, ForCommand(command));
-      WritePhotoBack(path, turned);
-      Image1->ShowPicture(std::move(turned));
+      Image1->ShowPicture(TurnPhotoFile(path, Image1->Still(), command));
     }
     return std::nullopt;
   } catch (const std::exception& error) {

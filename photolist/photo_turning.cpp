@@ -4,7 +4,9 @@
 
 #include "platform/paths/path_parts.h"
 #include "platform/picture_io/atomic_file.h"
-#include "platform/picture_io/exif/exif_metadata.h"
+#include "platform/picture_io/exif_embedding.h"
+#include "platform/picture_io/file_bytes.h"
+#include "platform/picture_io/jpeg_transform.h"
 #include "platform/picture_io/magick_codec.h"
 #include "platform/picture_io/picture_error.h"
 #include "platform/picture_io/picture_reader.h"
@@ -14,6 +16,16 @@ namespace stampora {
 namespace {
 
 constexpr int LargestIconSide = 256;
+
+// Runs an encoder whose errors give the reason only, naming the file.
+template <class Encoder>
+std::vector<std::uint8_t> NamingTheFile(const std::string& path, Encoder&& encode) {
+  try {
+    return encode();
+  } catch (const PictureError& error) {
+    throw PictureError::Writing(path, error.what());
+  }
+}
 
 // The formats whose files hold a picture's transparency.
 std::optional<PictureFormat> AlphaFormatOf(OutputFormat format) {
@@ -28,14 +40,6 @@ std::optional<PictureFormat> AlphaFormatOf(OutputFormat format) {
 
 bool FitsIcon(const Picture& photo) { return photo.Width() <= LargestIconSide && photo.Height() <= LargestIconSide; }
 
-// Whether the file carries EXIF values beyond the pixel size every picture has.
-bool HasExif(const std::string& path) {
-  TMyExif record = ReadExifRecord(path);
-  record.PixelXDimension = 0;
-  record.PixelYDimension = 0;
-  return !(record == TMyExif{});
-}
-
 OutputFormat WritableFormat(const std::string& path) {
   const std::string extension = LowerExtension(path);
   const std::optional<OutputFormat> format = OutputFormatForExtension(extension);
@@ -44,28 +48,45 @@ OutputFormat WritableFormat(const std::string& path) {
   return *format;
 }
 
-void WriteWithAlpha(const std::string& path, const Picture& photo, PictureFormat format) {
-  std::vector<std::uint8_t> bytes;
-  try {
-    bytes =
-        MagickEncode(photo.Colour, photo.Alpha, {format, MagickCompression::None, TiffJpegQuality, photo.IccProfile});
-  } catch (const PictureError& error) {
-    throw PictureError::Writing(path, error.what());
-  }
-  WriteFileAtomically(path, bytes);
+std::vector<std::uint8_t> EncodedWithAlpha(const Picture& photo, PictureFormat format) {
+  return MagickEncode(photo.Colour, photo.Alpha, {format, MagickCompression::None, TiffJpegQuality, photo.IccProfile});
+}
+
+// The formats the batch run writes too, with the options the photo was read with.
+std::vector<std::uint8_t> EncodedAsWritten(const std::string& path, const Picture& photo) {
+  const OutputFormat format = WritableFormat(path);
+  const std::optional<PictureFormat> alphaFormat = AlphaFormatOf(format);
+  if (photo.HasAlpha() && alphaFormat && (format != OutputFormat::Ico || FitsIcon(photo)))
+    return NamingTheFile(path, [&] { return EncodedWithAlpha(photo, *alphaFormat); });
+  const WriteOptions options = OptionsForExtension(LowerExtension(path), &photo);
+  return EncodePicture(photo.HasAlpha() ? FlattenOnto(photo, Black) : photo.Colour, options, path);
+}
+
+// A JPEG stays one and keeps everything the file holds besides its pixels;
+// a file in another format that merely carries a JPEG extension is written
+// as a JPEG as before.
+bool TurnsOnCoefficients(const std::string& path, const Picture& shown) {
+  return shown.Format == PictureFormat::Jpeg && OutputFormatForExtension(LowerExtension(path)) == OutputFormat::Jpeg;
+}
+
+std::vector<std::uint8_t> EncodedJpeg(const std::string& path, const Picture& turned, TurnCommand command) {
+  ExifRequest exif;
+  exif.SourcePath = path;
+  return TransformJpeg(ReadFileBytes(path), ForCommand(command), ExifSegmentFor(exif, turned.Colour));
 }
 
 }  // namespace
 
-void WritePhotoBack(const std::string& path, const Picture& photo) {
-  const OutputFormat format = WritableFormat(path);
-  const std::optional<PictureFormat> alphaFormat = AlphaFormatOf(format);
-  if (photo.HasAlpha() && alphaFormat && (format != OutputFormat::Ico || FitsIcon(photo)))
-    return WriteWithAlpha(path, photo, *alphaFormat);
-
-  WriteOptions options = OptionsForExtension(LowerExtension(path), &photo);
-  if (format == OutputFormat::Jpeg && HasExif(path)) options.Exif.SourcePath = path;
-  WritePicture(path, photo.HasAlpha() ? FlattenOnto(photo, Black) : photo.Colour, options);
+Picture TurnPhotoFile(const std::string& path, const Picture& shown, TurnCommand command) {
+  Picture turned = shown;
+  Transform(turned, ForCommand(command));
+  std::vector<std::uint8_t> bytes;
+  if (TurnsOnCoefficients(path, shown))
+    bytes = NamingTheFile(path, [&] { return EncodedJpeg(path, turned, command); });
+  else
+    bytes = EncodedAsWritten(path, turned);
+  WriteFileAtomically(path, bytes);
+  return turned;
 }
 
 void TurnGifFile(const std::string& path, TurnCommand command) {

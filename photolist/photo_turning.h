@@ -10,15 +10,20 @@
 
 namespace stampora {
 
-// Writes the photo, read from path and since turned or mirrored, back over
-// its file in the format the extension names, with the depth, JPEG quality
-// and colour profile it was read with. Its transparency stays where the
-// format holds one (PNG, TIFF, Targa, icons); a JPEG keeps its EXIF, with
-// orientation 1 since the pixels are upright now.
-void WritePhotoBack(const std::string& path, const Picture& photo);
+// Turns or mirrors the photo at path, shown as read (upright), and writes it
+// back over its file in the format its extension names; returns the turned
+// picture. A JPEG is turned on its coefficients (platform/picture_io/
+// jpeg_transform.h), its markers kept and its EXIF given orientation 1 and a
+// fresh thumbnail. Other formats keep the depth, JPEG quality and colour
+// profile they were read with, and their transparency where the format holds
+// one (PNG, TIFF, Targa, icons).
+Picture TurnPhotoFile(const std::string& path, const Picture& shown, TurnCommand command);
 
 // Turns or mirrors every frame of the GIF file in place, keeping the frames'
 // palettes, delays, disposal and transparency and the loop count exactly.
+// Deliberately so: composing the frames again and reducing them with the
+// settings dialog's colour choice, looping for ever, would lose colours and
+// the file's own loop count on every turn.
 void TurnGifFile(const std::string& path, TurnCommand command);
 
 }  // namespace stampora

@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/surface.h"
 #include "platform/picture_io/write_options.h"
 
 namespace stampora {
 
-// The EXIF segment the request asks for, for a picture of width × height with
-// the given thumbnail (itself a JPEG). Throws PictureError when it cannot be
-// made.
-std::vector<std::uint8_t> ExifSegmentFor(const ExifRequest& request, int width, int height,
-                                         const std::vector<std::uint8_t>& thumbnailJpeg);
+// The EXIF segment the request asks for, for the picture about to be
+// written, with a fresh 160-pixel-wide thumbnail of it. Throws PictureError
+// when it cannot be made.
+std::vector<std::uint8_t> ExifSegmentFor(const ExifRequest& request, const Surface& picture);
 
 }  // namespace stampora

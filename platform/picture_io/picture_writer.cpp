@@ -15,9 +15,6 @@ namespace stampora {
 
 namespace {
 
-constexpr int ExifThumbnailWidth = 160;
-constexpr int ExifThumbnailMaxHeight = 480;  // keeps a tall picture's thumbnail inside its 64 KiB segment
-constexpr int ExifThumbnailQuality = 75;
 constexpr int MaxIconSize = 256;
 
 bool IsBlackWhite(ColourDepth depth) {
@@ -80,24 +77,9 @@ MagickCompression CompressionOf(const WriteOptions& options) {
   return MagickCompression::None;
 }
 
-Surface ExifThumbnail(const Surface& picture) {
-  int width = ExifThumbnailWidth;
-  int height = std::max(1, Round(static_cast<double>(picture.Height()) * width / picture.Width()));
-  if (height > ExifThumbnailMaxHeight) {
-    height = ExifThumbnailMaxHeight;
-    width = std::max(1, Round(static_cast<double>(picture.Width()) * height / picture.Height()));
-  }
-  Surface thumbnail(width, height);
-  SmoothResize(picture, thumbnail);
-  return thumbnail;
-}
-
 std::vector<std::uint8_t> EncodeJpegOutput(const Surface& picture, const WriteOptions& options) {
   JpegEncoding encoding{options.JpegQuality, options.JpegRgb, options.IccProfile, {}};
-  if (options.Exif.Wanted()) {
-    const std::vector<std::uint8_t> thumbnail = EncodeJpeg(ExifThumbnail(picture), {ExifThumbnailQuality, false, {}, {}});
-    encoding.ExifSegment = ExifSegmentFor(options.Exif, picture.Width(), picture.Height(), thumbnail);
-  }
+  if (options.Exif.Wanted()) encoding.ExifSegment = ExifSegmentFor(options.Exif, picture);
   return EncodeJpeg(picture, encoding);
 }
 

@@ -96,7 +96,8 @@ bool IsQtWidgetsHeader(const std::string& name) { return fs::exists(fs::path(QT_
 bool IsQtHeader(const std::string& name) { return name.starts_with("Q") || name.starts_with("qt"); }
 
 bool IsCodecHeader(const std::string& name) {
-  for (const char* codec : {"jpeglib.h", "Magick++", "magick/", "exiv2/", "libraw/", "tiffio.h", "png.h", "lcms2.h"})
+  for (const char* codec :
+       {"jpeglib.h", "turbojpeg.h", "Magick++", "magick/", "exiv2/", "libraw/", "tiffio.h", "png.h", "lcms2.h"})
     if (name.starts_with(codec)) return true;
   return false;
 }

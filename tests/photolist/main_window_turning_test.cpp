@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QProcess>
 #include <QProgressBar>
 #include <QTest>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "photolist/photo_preview.h"
 #include "platform/picture_io/atomic_file.h"
 #include "platform/picture_io/exif/exif_metadata.h"
+#include "platform/picture_io/jpeg_codec.h"
 #include "platform/picture_io/magick_codec.h"
 #include "platform/picture_io/picture_reader.h"
 #include "platform/picture_io/picture_writer.h"
@@ -133,6 +135,28 @@ TEST_F(MainWindowTurningTest, EverySelectedPhotoIsWrittenAndReadAgain) {
     EXPECT_EQ(Form->Photos[i].SizeText, std::to_string(size.height()) + " x " + std::to_string(size.width()));
   }
   EXPECT_EQ(Form->Selection.SelectionAnchor, 2);
+}
+
+void RunTool(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  ASSERT_TRUE(process.waitForFinished(60000)) << program.toStdString();
+  ASSERT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+}
+
+// 320 × 240 is a whole number of MCUs, so nothing of the photo is coded again.
+TEST_F(MainWindowTurningTest, AJpegIsTurnedOnItsCoefficientsAndFourTurnsGiveItBack) {
+  const std::string path = Folder.Write("whole.jpg", 320, 240);
+  const Picture original = DecodeJpegFile(path);
+  const PhotoFolder elsewhere;
+  const std::string reference = elsewhere.Path("jpegtran.jpg");
+  RunTool("jpegtran", {"-rotate", "90", "-outfile", QString::fromStdString(reference), QString::fromStdString(path)});
+  AddAndSelectAll({"whole.jpg"});
+  Turn(Form->cw_button2);
+  EXPECT_EQ(DecodeJpegFile(path).Colour, DecodeJpegFile(reference).Colour);
+  for (int turn = 1; turn < 4; ++turn) Turn(Form->cw_button2);
+  EXPECT_EQ(DecodeJpegFile(path).Colour, original.Colour);
+  EXPECT_TRUE(Messages.empty());
 }
 
 GifAnimation TenFrames() {
