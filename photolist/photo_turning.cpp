@@ -1,9 +1,11 @@
 #include "photolist/photo_turning.h"
 
 #include <optional>
+#include <string_view>
 
 #include "platform/paths/path_parts.h"
 #include "platform/picture_io/atomic_file.h"
+#include "platform/picture_io/cursor_file.h"
 #include "platform/picture_io/exif_embedding.h"
 #include "platform/picture_io/file_bytes.h"
 #include "platform/picture_io/jpeg_transform.h"
@@ -16,6 +18,25 @@ namespace stampora {
 namespace {
 
 constexpr int LargestIconSide = 256;
+
+// Formats Stampora reads and writes back only when a photo of that kind is
+// turned, through ImageMagick as they are.
+struct KeptFormat {
+  std::string_view Extension;
+  PictureFormat Format;
+  bool HoldsAlpha;
+};
+
+constexpr KeptFormat KeptFormats[] = {
+    {".jp2", PictureFormat::Jp2, true},     {".psd", PictureFormat::Psd, true},  {".pxm", PictureFormat::Pnm, false},
+    {".wbmp", PictureFormat::Wbmp, false}, {".cur", PictureFormat::Cur, true},
+};
+
+std::optional<KeptFormat> KeptFormatOf(std::string_view extension) {
+  for (const KeptFormat& kept : KeptFormats)
+    if (kept.Extension == extension) return kept;
+  return std::nullopt;
+}
 
 // Runs an encoder whose errors give the reason only, naming the file.
 template <class Encoder>
@@ -62,6 +83,30 @@ std::vector<std::uint8_t> EncodedAsWritten(const std::string& path, const Pictur
   return EncodePicture(photo.HasAlpha() ? FlattenOnto(photo, Black) : photo.Colour, options, path);
 }
 
+// Where the pixel that clicks lands once the cursor is turned.
+CursorHotspot TurnedHotspot(const std::string& path, const Picture& shown, TurnCommand command) {
+  const CursorHotspot before = LargestImageHotspot(ReadFileBytes(path));
+  const PlacedRect after =
+      Transformed(PlacedRect{before.X, before.Y, 1, 1}, shown.Width(), shown.Height(), ForCommand(command));
+  return {after.Left, after.Top};
+}
+
+// Cursors are written as icons of 32-bit colour, their mask kept as alpha,
+// and then marked as cursors again.
+std::vector<std::uint8_t> EncodedKept(const std::string& path, const Picture& shown, const Picture& turned,
+                                      const KeptFormat& kept, TurnCommand command) {
+  if (kept.Format != PictureFormat::Cur) {
+    if (kept.HoldsAlpha || !turned.HasAlpha()) return EncodedWithAlpha(turned, kept.Format);
+    Picture flat = turned;
+    flat.Colour = FlattenOnto(turned, Black);
+    flat.Alpha.clear();
+    return EncodedWithAlpha(flat, kept.Format);
+  }
+  Picture icon = turned;
+  if (!icon.HasAlpha()) icon.Alpha.assign(static_cast<std::size_t>(icon.Width()) * icon.Height(), 255);
+  return IconAsCursor(EncodedWithAlpha(icon, PictureFormat::Ico), TurnedHotspot(path, shown, command));
+}
+
 // A JPEG stays one and keeps everything the file holds besides its pixels;
 // a file in another format that merely carries a JPEG extension is written
 // as a JPEG as before.
@@ -83,6 +128,8 @@ Picture TurnPhotoFile(const std::string& path, const Picture& shown, TurnCommand
   std::vector<std::uint8_t> bytes;
   if (TurnsOnCoefficients(path, shown))
     bytes = NamingTheFile(path, [&] { return EncodedJpeg(path, turned, command); });
+  else if (const std::optional<KeptFormat> kept = KeptFormatOf(LowerExtension(path)))
+    bytes = NamingTheFile(path, [&] { return EncodedKept(path, shown, turned, *kept, command); });
   else
     bytes = EncodedAsWritten(path, turned);
   WriteFileAtomically(path, bytes);

@@ -16,7 +16,8 @@ namespace stampora {
 // jpeg_transform.h), its markers kept and its EXIF given orientation 1 and a
 // fresh thumbnail. Other formats keep the depth, JPEG quality and colour
 // profile they were read with, and their transparency where the format holds
-// one (PNG, TIFF, Targa, icons).
+// one (PNG, TIFF, Targa, icons and cursors, PSD, JPEG 2000); a cursor keeps
+// its hot spot on the same pixel.
 Picture TurnPhotoFile(const std::string& path, const Picture& shown, TurnCommand command);
 
 // Turns or mirrors every frame of the GIF file in place, keeping the frames'

@@ -17,14 +17,17 @@ namespace {
 // Rules are applied in order, the later winning: first refuse everything,
 // then allow the coders of the formats we read (and of those we write).
 // Modules are loaded by the name a format is asked for (ICO, not its module
-// ICON), so the module rules name both.
+// ICON), so the module rules name both. JPEG 2000, PSD, PNM and WBMP are
+// written only when a photo of that kind is turned in place; cursors are
+// written through the ICO coder.
 constexpr const char* SecurityPolicy = R"(<policymap>
   <policy domain="delegate" rights="none" pattern="*"/>
   <policy domain="filter" rights="none" pattern="*"/>
   <policy domain="path" rights="none" pattern="@*"/>
   <policy domain="coder" rights="none" pattern="*"/>
-  <policy domain="coder" rights="read|write" pattern="{BMP,BMP3,GIF,TGA,TIFF,PCX,PNG,PNG8,PNG24,PNG32,ICO,JPEG}"/>
-  <policy domain="coder" rights="read" pattern="{CUR,DCX,PSD,JP2,J2K,WBMP,PNM,DCM,FAX}"/>
+  <policy domain="coder" rights="read|write"
+          pattern="{BMP,BMP3,GIF,TGA,TIFF,PCX,PNG,PNG8,PNG24,PNG32,ICO,JPEG,JP2,PSD,PNM,WBMP}"/>
+  <policy domain="coder" rights="read" pattern="{CUR,DCX,J2K,DCM,FAX}"/>
   <policy domain="module" rights="none" pattern="*"/>
   <policy domain="module" rights="read|write"
           pattern="{BMP,BMP3,GIF,TGA,TIFF,PCX,PNG,PNG8,PNG24,PNG32,ICO,ICON,JPEG,CUR,DCX,PSD,JP2,J2K,WBMP,PNM,DCM,FAX}"/>

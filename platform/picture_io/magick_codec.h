@@ -45,7 +45,9 @@ enum class MagickCompression { None, RunLength, Lzw, Jpeg, Zip };
 enum class IndexedStorage { Palette, Bilevel, Grey };
 
 struct MagickEncoding {
-  PictureFormat Format = PictureFormat::Png;  // BMP, Targa, TIFF, PCX, PNG or ICO
+  // BMP, Targa, TIFF, PCX, PNG or ICO; JPEG 2000, PSD, PNM or WBMP for a
+  // photo of that kind written back
+  PictureFormat Format = PictureFormat::Png;
   MagickCompression Compression = MagickCompression::None;
   int JpegQuality = 90;  // TIFF with JPEG compression
   std::vector<std::uint8_t> IccProfile;  // PNG and TIFF keep it

@@ -159,6 +159,53 @@ TEST_F(MainWindowTurningTest, AJpegIsTurnedOnItsCoefficientsAndFourTurnsGiveItBa
   EXPECT_TRUE(Messages.empty());
 }
 
+// Each is made by ImageMagick's own command, not by Stampora.
+struct KeptFormatCase {
+  const char* Name;
+  const char* Source;
+  const char* Coder;  // ImageMagick's name for the format, where the extension does not say it
+};
+
+TEST_F(MainWindowTurningTest, JpegTwoThousandPsdPixmapWirelessBitmapAndCursorPhotosAreTurned) {
+  const std::string colour = Folder.Write("colour.png", 16, 12);
+  Surface blackWhite(16, 12);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 16; ++x) blackWhite.SetPixel(x, y, (x * 3 + y * y) % 5 < 2 ? White : Black);
+  WritePictureByExtension(Folder.Path("bw.png"), blackWhite);
+  const KeptFormatCase cases[] = {
+      {"photo.jp2", "colour.png", ""},  {"photo.psd", "colour.png", ""},      {"photo.pxm", "colour.png", "ppm:"},
+      {"photo.wbmp", "bw.png", ""},     {"pointer.cur", "colour.png", "ico:"},
+  };
+  std::vector<std::string> names;
+  for (const KeptFormatCase& c : cases) {
+    RunTool("convert", {QString::fromStdString(Folder.Path(c.Source)), c.Coder + QString::fromStdString(Folder.Path(c.Name))});
+    names.push_back(c.Name);
+  }
+  // ImageMagick writes cursors as icons; this one is made a cursor whose hot
+  // spot is the pixel (3, 2).
+  std::string cursor = Bytes(Folder.Path("pointer.cur"));
+  cursor[2] = 2;
+  cursor.replace(10, 4, std::string{3, 0, 2, 0});
+  std::ofstream(Folder.Path("pointer.cur"), std::ios::binary) << cursor;
+
+  std::filesystem::remove(colour);
+  std::filesystem::remove(Folder.Path("bw.png"));
+  std::vector<Picture> before;
+  for (const std::string& name : names) before.push_back(ReadPicture(Folder.Path(name)));
+  AddAndSelectAll(names);
+  Turn(Form->cw_button2);
+
+  EXPECT_TRUE(Messages.empty()) << (Messages.empty() ? "" : Messages[0].toStdString());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const Picture after = ReadPicture(Folder.Path(names[i]));
+    EXPECT_EQ(after.Format, before[i].Format) << names[i];
+    EXPECT_EQ(after.Colour, Transformed(before[i].Colour, QuarterTurnClockwise)) << names[i];
+  }
+  const std::string turnedCursor = Bytes(Folder.Path("pointer.cur"));
+  EXPECT_EQ(turnedCursor[2], 2);
+  EXPECT_EQ(turnedCursor.substr(10, 4), (std::string{9, 0, 3, 0}));  // (3, 2) of 16 × 12, turned clockwise
+}
+
 GifAnimation TenFrames() {
   GifAnimation animation;
   animation.ScreenWidth = 12;
@@ -234,15 +281,17 @@ TEST_F(MainWindowTurningTest, AReadOnlyPhotoIsReportedAndLeftAsItWas) {
   EXPECT_EQ(Form->Photos[0].SizeText, "12 x 8");
 }
 
+// ".ti" passes the list's extension test (it is part of ".TIF") and the
+// file is read by its content, but nothing writes ".ti" files.
 TEST_F(MainWindowTurningTest, AFormatStamporaCannotWriteIsReportedAndLeftAsItWas) {
-  WritePictureByExtension(Folder.Path("pointer.ico"), Coded(16, 16));
-  std::filesystem::rename(Folder.Path("pointer.ico"), Folder.Path("pointer.cur"));
-  const std::string before = Bytes(Folder.Path("pointer.cur"));
-  AddAndSelectAll({"pointer.cur"});
+  WritePictureByExtension(Folder.Path("scan.tif"), Coded(16, 16));
+  std::filesystem::rename(Folder.Path("scan.tif"), Folder.Path("scan.ti"));
+  const std::string before = Bytes(Folder.Path("scan.ti"));
+  AddAndSelectAll({"scan.ti"});
   Turn(Form->sx_button);
   ASSERT_EQ(Messages.size(), 1u);
-  EXPECT_TRUE(Messages[0].contains(".cur")) << Messages[0].toStdString();
-  EXPECT_EQ(Bytes(Folder.Path("pointer.cur")), before);
+  EXPECT_TRUE(Messages[0].contains(".ti")) << Messages[0].toStdString();
+  EXPECT_EQ(Bytes(Folder.Path("scan.ti")), before);
 }
 
 TEST_F(MainWindowTurningTest, AVanishedPhotoGivesTheOpenErrorAndTheOthersAreTurned) {
