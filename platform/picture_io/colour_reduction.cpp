@@ -2,29 +2,88 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
+#include "platform/picture_io/nearest_colour.h"
 #include "platform/picture_io/picture_error.h"
 
 namespace stampora {
 
 namespace {
 
-IndexedPicture BlackWhiteCanvas(const Surface& picture) {
+IndexedPicture CanvasFor(const Surface& picture, std::vector<Colour> palette) {
   IndexedPicture result;
   result.Width = picture.Width();
   result.Height = picture.Height();
-  result.Palette = {Black, White};
+  result.Palette = std::move(palette);
   result.Indices.resize(static_cast<std::size_t>(result.Width) * result.Height);
   return result;
+}
+
+// The weights of a pixel's neighbours to the right (row 0, right of the
+// centre column 2) and in the two rows below, over Divisor.
+struct DiffusionKernel {
+  int Weights[3][5];
+  int Divisor;
+};
+constexpr DiffusionKernel Stucki = {{{0, 0, 0, 8, 4}, {2, 4, 8, 4, 2}, {1, 2, 4, 2, 1}}, 42};
+constexpr DiffusionKernel FloydSteinberg = {{{0, 0, 0, 7, 0}, {0, 3, 5, 1, 0}, {0, 0, 0, 0, 0}}, 16};
+
+// A pixel's value in N channels, in a fixed-point scale of the caller's.
+template <int N>
+using Values = std::array<int, N>;
+
+// Adds the kernel's share of a pixel's error to one neighbour; a cell of
+// weight 0 costs nothing.
+template <DiffusionKernel Kernel, int Channels, int Cell>
+void Spread(int* const rows[3], int x, const Values<Channels>& error) {
+  constexpr int Dy = Cell / 5, Dx = Cell % 5 - 2, Weight = Kernel.Weights[Dy][Dx + 2];
+  if constexpr (Weight != 0)
+    for (int c = 0; c < Channels; ++c) rows[Dy][(x + Dx) * Channels + c] += error[c] * Weight / Kernel.Divisor;
+}
+
+template <DiffusionKernel Kernel, int Channels, int... Cells>
+void SpreadAll(int* const rows[3], int x, const Values<Channels>& error, std::integer_sequence<int, Cells...>) {
+  (Spread<Kernel, Channels, Cells>(rows, x, error), ...);
+}
+
+// Error diffusion in reading order. `wanted(x, y)` gives a pixel's own value
+// in Channels channels (in any fixed-point scale); `choose` gets that value
+// plus the errors spread to the pixel, returns the palette position, and
+// leaves in the value what the chosen colour missed, which the kernel spreads
+// on to the pixels not yet reduced.
+template <DiffusionKernel Kernel, int Channels, class Wanted, class Choose>
+void DiffuseErrors(IndexedPicture& result, Wanted wanted, Choose choose) {
+  constexpr int Margin = 2;  // columns beyond each edge, so the kernel never tests for them
+  std::array<std::vector<int>, 3> error;
+  for (auto& row : error) row.assign(static_cast<std::size_t>(result.Width + 2 * Margin) * Channels, 0);
+  std::uint8_t* out = result.Indices.data();
+  for (int y = 0; y < result.Height; ++y) {
+    int* const rows[3] = {error[0].data() + Margin * Channels, error[1].data() + Margin * Channels,
+                          error[2].data() + Margin * Channels};
+    for (int x = 0; x < result.Width; ++x) {
+      Values<Channels> value = wanted(x, y);
+      for (int c = 0; c < Channels; ++c) value[c] += rows[0][x * Channels + c];
+      *out++ = choose(value);
+      SpreadAll<Kernel, Channels>(rows, x, value, std::make_integer_sequence<int, 15>());
+    }
+    std::rotate(error.begin(), error.begin() + 1, error.end());
+    std::fill(error[2].begin(), error[2].end(), 0);
+  }
 }
 
 // Rec. 601 luma, 0..255 scaled by 1000.
 int Luma1000(const std::uint8_t* bgr) { return 114 * bgr[0] + 587 * bgr[1] + 299 * bgr[2]; }
 
+// Colour channels carry four fraction bits (sixteenths) through the
+// diffusion, so that the kernel's shares of small errors are not lost to
+// rounding.
+constexpr int FractionBits = 4;
+
 }  // namespace
 
 IndexedPicture BlackWhiteNearest(const Surface& picture) {
-  IndexedPicture result = BlackWhiteCanvas(picture);
+  IndexedPicture result = CanvasFor(picture, {Black, White});
   std::uint8_t* out = result.Indices.data();
   for (int y = 0; y < picture.Height(); ++y) {
     const std::uint8_t* row = picture.Row(y);
@@ -35,29 +94,45 @@ IndexedPicture BlackWhiteNearest(const Surface& picture) {
 }
 
 IndexedPicture BlackWhiteStucki(const Surface& picture) {
-  IndexedPicture result = BlackWhiteCanvas(picture);
-  const int w = picture.Width();
-  // Errors (in luma × 1000) of the current row and the two below, with two
-  // columns of margin on each side.
-  constexpr int Margin = 2;
-  std::array<std::vector<int>, 3> error;
-  for (auto& row : error) row.assign(static_cast<std::size_t>(w) + 2 * Margin, 0);
-  static constexpr int Weights[3][5] = {{0, 0, 0, 8, 4}, {2, 4, 8, 4, 2}, {1, 2, 4, 2, 1}};
-  std::uint8_t* out = result.Indices.data();
-  for (int y = 0; y < picture.Height(); ++y) {
-    const std::uint8_t* row = picture.Row(y);
-    for (int x = 0; x < w; ++x) {
-      const int value = Luma1000(row + x * 3) + error[0][x + Margin];
-      const bool white = value >= 127500;
-      *out++ = white ? 1 : 0;
-      const int residual = value - (white ? 255000 : 0);
-      for (int dy = 0; dy < 3; ++dy)
-        for (int dx = -2; dx <= 2; ++dx)
-          if (Weights[dy][dx + 2] != 0) error[dy][x + Margin + dx] += residual * Weights[dy][dx + 2] / 42;
+  IndexedPicture result = CanvasFor(picture, {Black, White});
+  DiffuseErrors<Stucki, 1>(
+      result, [&](int x, int y) { return Values<1>{Luma1000(picture.Row(y) + x * 3)}; },
+      [](Values<1>& luma) -> std::uint8_t {
+        const bool white = luma[0] >= 127500;
+        luma[0] -= white ? 255000 : 0;
+        return white ? 1 : 0;
+      });
+  return result;
+}
+
+IndexedPicture RemapToPalette(const Surface& picture, const std::vector<Colour>& palette, bool dither) {
+  NearestColour nearest(palette);
+  IndexedPicture result = CanvasFor(picture, palette);
+  if (!dither) {
+    std::uint8_t* out = result.Indices.data();
+    for (int y = 0; y < picture.Height(); ++y) {
+      const std::uint8_t* bgr = picture.Row(y);
+      for (int x = 0; x < picture.Width(); ++x, bgr += 3) *out++ = nearest.IndexOf(bgr[2], bgr[1], bgr[0]);
     }
-    std::rotate(error.begin(), error.begin() + 1, error.end());
-    std::fill(error[2].begin(), error[2].end(), 0);
+    return result;
   }
+  DiffuseErrors<FloydSteinberg, 3>(
+      result,
+      [&](int x, int y) {
+        const std::uint8_t* bgr = picture.Row(y) + x * 3;
+        return Values<3>{bgr[2] << FractionBits, bgr[1] << FractionBits, bgr[0] << FractionBits};
+      },
+      [&](Values<3>& rgb) {
+        // Beyond the cube the error would only grow: it is cut at its faces.
+        for (int& channel : rgb) channel = std::clamp(channel, 0, 255 << FractionBits);
+        const auto round = [](int channel) { return (channel + (1 << (FractionBits - 1))) >> FractionBits; };
+        const std::uint8_t index = nearest.IndexOf(round(rgb[0]), round(rgb[1]), round(rgb[2]));
+        const Colour chosen = palette[index];
+        rgb[0] -= RedOf(chosen) << FractionBits;
+        rgb[1] -= GreenOf(chosen) << FractionBits;
+        rgb[2] -= BlueOf(chosen) << FractionBits;
+        return index;
+      });
   return result;
 }
 

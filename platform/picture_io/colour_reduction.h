@@ -1,7 +1,8 @@
 #pragma once
 // The colour reductions Stampora does itself: black and white by nearest
-// colour or by Stucki error diffusion, and the fixed palettes of the animated
-// GIF options. Adaptive palettes come from ImageMagick's quantiser.
+// colour or by Stucki error diffusion, and fixed palettes (those of the
+// animated GIF options) by nearest colour or Floyd-Steinberg error diffusion.
+// Adaptive palettes come from adaptive_palette.h.
 
 #include <vector>
 
@@ -16,6 +17,12 @@ IndexedPicture BlackWhiteNearest(const Surface& picture);
 // Palette black (0), white (1); grey levels dithered with Stucki's error
 // diffusion (8 4 / 2 4 8 4 2 / 1 2 4 2 1, over 42).
 IndexedPicture BlackWhiteStucki(const Surface& picture);
+
+// The picture in the given palette (1 to 256 colours): each pixel takes the
+// nearest colour, or with `dither` its colour plus the errors left by the
+// pixels before it, spread by Floyd and Steinberg's weights (7 / 3 5 1, over
+// 16). The palette is kept exactly, in its order.
+IndexedPicture RemapToPalette(const Surface& picture, const std::vector<Colour>& palette, bool dither);
 
 // Gives the source's pixels of exactly `colour` a transparent palette entry
 // of that colour, added after the others; the palette must have room for it.

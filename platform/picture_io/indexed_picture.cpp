@@ -1,6 +1,7 @@
 #include "platform/picture_io/indexed_picture.h"
 
 #include <algorithm>
+#include <array>
 
 namespace stampora {
 
@@ -10,6 +11,24 @@ Surface ToSurface(const IndexedPicture& picture) {
   for (int y = 0; y < result.Height(); ++y)
     for (int x = 0; x < result.Width(); ++x) result.SetPixel(x, y, picture.Palette[*index++]);
   return result;
+}
+
+void DropUnusedColours(IndexedPicture& picture) {
+  std::array<bool, 256> used{};
+  for (std::uint8_t index : picture.Indices) used[index] = true;
+  std::array<std::uint8_t, 256> moved{};
+  std::vector<Colour> kept;
+  for (std::size_t i = 0; i < picture.Palette.size(); ++i) {
+    if (!used[i]) continue;
+    moved[i] = static_cast<std::uint8_t>(kept.size());
+    kept.push_back(picture.Palette[i]);
+  }
+  if (kept.size() == picture.Palette.size()) return;
+  for (std::uint8_t& index : picture.Indices) index = moved[index];
+  picture.Palette = std::move(kept);
+  if (picture.TransparentIndex)
+    picture.TransparentIndex = used[*picture.TransparentIndex] ? std::optional<int>(moved[*picture.TransparentIndex])
+                                                               : std::nullopt;
 }
 
 bool IsValid(const IndexedPicture& picture) {

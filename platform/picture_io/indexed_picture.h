@@ -26,6 +26,10 @@ struct IndexedPicture {
 // The picture in 24 bits; transparent pixels take the palette colour.
 Surface ToSurface(const IndexedPicture& picture);
 
+// Leaves out the palette entries no pixel uses, keeping the others in their
+// order (and the transparent one, if it is used).
+void DropUnusedColours(IndexedPicture& picture);
+
 // Palette positions that point past the palette, or a transparent index
 // outside it, make a picture invalid.
 bool IsValid(const IndexedPicture& picture);

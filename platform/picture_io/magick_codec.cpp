@@ -427,34 +427,6 @@ GifAnimation MagickDecodeGif(std::span<const std::uint8_t> bytes) {
   return animation;
 }
 
-IndexedPicture MagickQuantize(const Surface& picture, int colours, bool dither) {
-  RequireMagick();
-  try {
-    Magick::Image image = FromSurface(picture, {});
-    image.quantizeColors(static_cast<std::size_t>(std::clamp(colours, 2, 256)));
-    image.quantizeDither(dither);
-    image.quantizeDitherMethod(dither ? MagickCore::FloydSteinbergDitherMethod : MagickCore::NoDitherMethod);
-    image.quantize();
-    return ToIndexed(image);
-  } catch (const Magick::Exception& error) {
-    ThrowWriting(error);
-  }
-}
-
-IndexedPicture MagickRemap(const Surface& picture, const std::vector<Colour>& palette, bool dither) {
-  RequireMagick();
-  try {
-    IndexedPicture swatches{static_cast<int>(palette.size()), 1, palette, {}, {}};
-    for (std::size_t i = 0; i < palette.size(); ++i) swatches.Indices.push_back(static_cast<std::uint8_t>(i));
-    Magick::Image image = FromSurface(picture, {});
-    image.quantizeDitherMethod(dither ? MagickCore::FloydSteinbergDitherMethod : MagickCore::NoDitherMethod);
-    image.map(FromIndexed(swatches), dither);
-    return ToIndexed(image);
-  } catch (const Magick::Exception& error) {
-    ThrowWriting(error);
-  }
-}
-
 std::vector<std::uint8_t> MagickEncode(const Surface& picture, const std::vector<std::uint8_t>& alpha,
                                        const MagickEncoding& encoding) {
   RequireMagick();

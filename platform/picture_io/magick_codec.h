@@ -31,13 +31,6 @@ PictureHeader MagickPing(std::span<const std::uint8_t> bytes, PictureFormat form
 // Every frame of a GIF as the file holds it.
 GifAnimation MagickDecodeGif(std::span<const std::uint8_t> bytes);
 
-// An adaptive palette of at most `colours` colours, with or without
-// Floyd-Steinberg dithering.
-IndexedPicture MagickQuantize(const Surface& picture, int colours, bool dither);
-
-// The picture in the given palette (at most 256 colours).
-IndexedPicture MagickRemap(const Surface& picture, const std::vector<Colour>& palette, bool dither);
-
 enum class MagickCompression { None, RunLength, Lzw, Jpeg, Zip };
 
 // How a palette picture is stored: as a palette, as a 1-bit black and white

@@ -4,12 +4,14 @@
 #include <new>
 
 #include "platform/paths/path_parts.h"
+#include "platform/picture_io/adaptive_palette.h"
 #include "platform/picture_io/atomic_file.h"
 #include "platform/picture_io/colour_reduction.h"
 #include "platform/picture_io/exif_embedding.h"
 #include "platform/picture_io/jpeg_codec.h"
 #include "platform/picture_io/magick_codec.h"
 #include "platform/picture_io/picture_error.h"
+#include "platform/picture_io/png_codec.h"
 
 namespace stampora {
 
@@ -38,7 +40,7 @@ IndexedPicture Reduced(const Surface& picture, ColourDepth depth, std::optional<
   switch (depth) {
     case ColourDepth::BlackWhite: reduced = BlackWhiteNearest(picture); break;
     case ColourDepth::BlackWhiteDithered: reduced = BlackWhiteStucki(picture); break;
-    default: reduced = MagickQuantize(picture, PaletteSizeFor(depth) - (transparent ? 1 : 0), true); break;
+    default: reduced = QuantizeAdaptive(picture, PaletteSizeFor(depth) - (transparent ? 1 : 0), true); break;
   }
   if (transparent) MarkTransparent(reduced, picture, *transparent);
   return reduced;
@@ -130,6 +132,11 @@ std::vector<std::uint8_t> EncodeOther(const Surface& picture, const WriteOptions
                                 options.IccProfile};
   if (options.Depth == ColourDepth::TrueColour) return MagickEncode(picture, {}, encoding);
   IndexedPicture reduced = Reduced(picture, options.Depth, {});
+  if (options.Format == OutputFormat::Png) {
+    // A PNG lists just the colours it uses, in 8 bits whatever their count.
+    DropUnusedColours(reduced);
+    return EncodePalettePng(reduced, options.IccProfile);
+  }
   PadPalette(reduced, options.Depth);
   IndexedStorage storage = IndexedStorage::Palette;
   if (IsBlackWhite(options.Depth) && options.Format == OutputFormat::Tiff) storage = IndexedStorage::Bilevel;
@@ -156,15 +163,11 @@ IndexedPicture ReducedFrame(const AnimationFrame& frame, GifColourReduction redu
   const int colours = transparent ? 255 : 256;
   IndexedPicture reduced;
   switch (reduction) {
-    case GifColourReduction::AdaptivePalette: reduced = MagickQuantize(frame.Picture, colours, false); break;
-    case GifColourReduction::OptimizePalette: {
-      std::vector<Colour> palette = WindowsSystemPalette();
-      const IndexedPicture adaptive = MagickQuantize(frame.Picture, colours - static_cast<int>(palette.size()), false);
-      palette.insert(palette.end(), adaptive.Palette.begin(), adaptive.Palette.end());
-      reduced = MagickRemap(frame.Picture, palette, false);
+    case GifColourReduction::AdaptivePalette: reduced = QuantizeAdaptive(frame.Picture, colours, false); break;
+    case GifColourReduction::OptimizePalette:
+      reduced = QuantizeAdaptive(frame.Picture, colours, false, WindowsSystemPalette());
       break;
-    }
-    case GifColourReduction::ColorJitter: reduced = MagickRemap(frame.Picture, WebSafePalette(), true); break;
+    case GifColourReduction::ColorJitter: reduced = RemapToPalette(frame.Picture, WebSafePalette(), true); break;
   }
   if (transparent) MarkTransparent(reduced, frame.Picture, *transparent);
   return reduced;

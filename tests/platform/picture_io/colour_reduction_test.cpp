@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <numeric>
+#include <random>
 
+#include "platform/picture_io/nearest_colour.h"
+#include "platform/picture_io/picture_error.h"
 #include "tests/support/test_host.h"
 
 namespace stampora {
@@ -49,6 +53,70 @@ TEST(ColourReductionTest, MarkTransparentAddsOneEntryForExactMatchesOnly) {
   IndexedPicture untouched = BlackWhiteNearest(picture);
   MarkTransparent(untouched, picture, White);
   EXPECT_EQ(untouched, BlackWhiteNearest(picture));
+}
+
+int SquaredDistance(Colour a, Colour b) {
+  const int r = RedOf(a) - RedOf(b), g = GreenOf(a) - GreenOf(b), bl = BlueOf(a) - BlueOf(b);
+  return r * r + g * g + bl * bl;
+}
+
+// The first entry of least distance, by looking at every one.
+std::uint8_t NearestByScan(const std::vector<Colour>& palette, Colour colour) {
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < palette.size(); ++i)
+    if (SquaredDistance(palette[i], colour) < SquaredDistance(palette[best], colour)) best = i;
+  return static_cast<std::uint8_t>(best);
+}
+
+Colour RandomColour(std::mt19937& random) {
+  std::uniform_int_distribution<int> channel(0, 255);
+  return MakeColour(channel(random), channel(random), channel(random));
+}
+
+TEST(ColourReductionTest, NearestColourAgreesWithAFullScan) {
+  std::mt19937 random(7);
+  const std::vector<std::vector<Colour>> palettes = {
+      WebSafePalette(), WindowsSystemPalette(), {Black}, {White, White, Black},  // a tie goes to the earlier entry
+      [&] {  // 256 colours crowded into a corner, as an adaptive palette of a dark photo is
+        std::vector<Colour> crowded;
+        std::uniform_int_distribution<int> channel(0, 40);
+        for (int i = 0; i < 256; ++i) crowded.push_back(MakeColour(channel(random), channel(random), channel(random)));
+        return crowded;
+      }()};
+  for (std::size_t p = 0; p < palettes.size(); ++p) {
+    NearestColour nearest(palettes[p]);
+    for (int i = 0; i < 20000; ++i) {
+      const Colour colour = i < 256 ? MakeColour(i, 255 - i, i / 2) : RandomColour(random);
+      ASSERT_EQ(nearest.IndexOf(RedOf(colour), GreenOf(colour), BlueOf(colour)), NearestByScan(palettes[p], colour))
+          << "palette " << p << ", colour " << std::hex << colour;
+    }
+  }
+  EXPECT_THROW(NearestColour({}), PictureError);
+}
+
+TEST(ColourReductionTest, RemapKeepsThePaletteAndPaletteColours) {
+  const std::vector<Colour> palette = WindowsSystemPalette();
+  Surface picture(20, 10);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) picture.SetPixel(x, y, palette[static_cast<std::size_t>(x + y) % palette.size()]);
+  for (bool dither : {false, true}) {
+    const IndexedPicture remapped = RemapToPalette(picture, palette, dither);
+    EXPECT_EQ(remapped.Palette, palette) << dither;
+    EXPECT_TRUE(IsValid(remapped)) << dither;
+    EXPECT_EQ(ToSurface(remapped), picture) << dither;
+  }
+}
+
+TEST(ColourReductionTest, FloydSteinbergMixesAFlatColourFromItsNeighbours) {
+  // (25, 25, 25) lies halfway between black and (51, 51, 51).
+  const Surface grey = test::Filled(64, 64, MakeColour(25, 25, 25));
+  const IndexedPicture nearest = RemapToPalette(grey, WebSafePalette(), false);
+  const IndexedPicture dithered = RemapToPalette(grey, WebSafePalette(), true);
+  EXPECT_EQ(std::set<std::uint8_t>(nearest.Indices.begin(), nearest.Indices.end()).size(), 1u);
+  EXPECT_EQ(std::set<std::uint8_t>(dithered.Indices.begin(), dithered.Indices.end()).size(), 2u);
+  double red = 0;
+  for (std::uint8_t index : dithered.Indices) red += RedOf(dithered.Palette[index]);
+  EXPECT_NEAR(red / dithered.Indices.size(), 25.0, 0.5);
 }
 
 TEST(ColourReductionTest, FixedPalettes) {

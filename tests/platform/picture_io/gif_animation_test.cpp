@@ -5,6 +5,9 @@
 #include <QImageReader>
 #include <QString>
 
+#include <algorithm>
+
+#include "platform/picture_io/colour_reduction.h"
 #include "platform/picture_io/picture_reader.h"
 #include "platform/picture_io/picture_writer.h"
 #include "tests/platform/picture_io/picture_test_support.h"
@@ -161,6 +164,10 @@ TEST(GifAnimationTest, AnimatedGifsInEachColourReduction) {
     const Surface drawn = ToSurface(back.Frames[0].Picture);
     EXPECT_LT(test::MeanDifference(drawn, frames[0].Picture), reduction == GifColourReduction::ColorJitter ? 25.0 : 6.0);
   }
+  // "Optimize Palette" reserves the Windows system colours, exactly.
+  const std::vector<Colour> optimized = ReadGifAnimation(folder.Path("anim1.gif")).Frames[0].Picture.Palette;
+  for (Colour colour : WindowsSystemPalette())
+    EXPECT_NE(std::find(optimized.begin(), optimized.end(), colour), optimized.end()) << std::hex << colour;
   // The web palette has only multiples of 51.
   const GifAnimation jitter = ReadGifAnimation(folder.Path("anim2.gif"));
   for (Colour c : jitter.Frames[0].Picture.Palette)

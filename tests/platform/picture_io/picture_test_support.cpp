@@ -7,8 +7,10 @@
 #include <QImage>
 #include <QString>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/picture_io/magick_codec.h"
@@ -48,6 +50,15 @@ double MeanDifference(const Surface& a, const Surface& b) {
   for (int y = 0; y < a.Height(); ++y)
     for (int x = 0; x < a.Width() * 3; ++x) sum += std::abs(a.Row(y)[x] - b.Row(y)[x]);
   return sum / (3.0 * a.Width() * a.Height());
+}
+
+double Psnr(const Surface& a, const Surface& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return 0;
+  double squares = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width() * 3; ++x) squares += std::pow(a.Row(y)[x] - b.Row(y)[x], 2);
+  if (squares == 0) return std::numeric_limits<double>::infinity();
+  return 10 * std::log10(255.0 * 255.0 * 3.0 * a.Width() * a.Height() / squares);
 }
 
 namespace {

@@ -25,6 +25,9 @@ Surface Quadrants(int width, int height);
 int MaxDifference(const Surface& a, const Surface& b);
 // The mean absolute channel difference.
 double MeanDifference(const Surface& a, const Surface& b);
+// Peak signal-to-noise ratio over the three channels, in decibels (infinite
+// for equal pictures).
+double Psnr(const Surface& a, const Surface& b);
 
 // Readers that are not Stampora's: Qt's own decoders (BMP, PNG, GIF, ICO,
 // JPEG), ImageMagick called directly, libtiff, and small decoders written

@@ -181,6 +181,54 @@ TEST_F(PictureWriterTest, PcxAndPngArePalettesOf256Colours) {
   ExpectLike(test::ReadWithQt(folder_.Path("out.png")).Colour, picture_, ColourDepth::Colours256, "PNG read by Qt");
 }
 
+struct PngChunk {
+  std::string Type;
+  std::vector<std::uint8_t> Data;
+};
+
+// The chunks of a PNG file, read here byte by byte.
+std::vector<PngChunk> PngChunks(const std::vector<std::uint8_t>& bytes) {
+  std::vector<PngChunk> chunks;
+  for (std::size_t at = 8; at + 12 <= bytes.size();) {
+    const std::size_t length = static_cast<std::size_t>(bytes[at]) << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
+    chunks.push_back({std::string(bytes.begin() + static_cast<long>(at + 4), bytes.begin() + static_cast<long>(at + 8)),
+                      {bytes.begin() + static_cast<long>(at + 8), bytes.begin() + static_cast<long>(at + 8 + length)}});
+    at += 12 + length;
+  }
+  return chunks;
+}
+
+std::vector<std::string> ChunkTypesBeforeIdat(const std::vector<PngChunk>& chunks) {
+  std::vector<std::string> types;
+  for (const PngChunk& chunk : chunks) {
+    if (chunk.Type == "IDAT") break;
+    types.push_back(chunk.Type);
+  }
+  return types;
+}
+
+TEST_F(PictureWriterTest, PalettePngsListTheirColoursAndSaySrgbOrCarryTheProfile) {
+  // 192 pixels of at most 192 colours: the palette holds exactly those.
+  const Surface tiny = test::TestPicture(16, 12);
+  WritePicture(folder_.Path("tiny.png"), tiny, Options(OutputFormat::Png, ColourDepth::Colours256));
+  const auto chunks = PngChunks(test::ReadBytes(folder_.Path("tiny.png")));
+  EXPECT_EQ(ChunkTypesBeforeIdat(chunks), (std::vector<std::string>{"IHDR", "gAMA", "cHRM", "PLTE"}));
+  EXPECT_EQ(chunks.back().Type, "IEND");
+  EXPECT_EQ(chunks[0].Data.at(8), 8);  // bit depth
+  EXPECT_EQ(chunks[0].Data.at(9), 3);  // palette
+  EXPECT_EQ(chunks[3].Data.size(), 3u * CountColours(tiny));
+  EXPECT_EQ(test::ReadWithQt(folder_.Path("tiny.png")).Colour, tiny);
+
+  WriteOptions options = Options(OutputFormat::Png, ColourDepth::Colours256);
+  options.IccProfile = test::RgbIccProfile();
+  WritePicture(folder_.Path("icc.png"), picture_, options);
+  const auto withProfile = PngChunks(test::ReadBytes(folder_.Path("icc.png")));
+  EXPECT_EQ(ChunkTypesBeforeIdat(withProfile), (std::vector<std::string>{"IHDR", "iCCP", "cHRM", "PLTE"}));
+  EXPECT_LE(withProfile[3].Data.size(), 3u * 256);
+  EXPECT_EQ(ReadPicture(folder_.Path("icc.png")).IccProfile, options.IccProfile);
+  EXPECT_EQ(test::ReadWithMagick(test::ReadBytes(folder_.Path("icc.png")), "PNG").IccProfile, options.IccProfile);
+}
+
 TEST_F(PictureWriterTest, TrueColourPngAndPcxWhenAskedByExtension) {
   Picture source;
   source.BitsPerPixel = 24;

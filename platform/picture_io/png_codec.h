@@ -1,0 +1,20 @@
+#pragma once
+// Palette PNGs through libpng, written straight from the palette positions.
+// ImageMagick's PNG coder re-examined every pixel against the palette, which
+// took longer than choosing the palette; 24 and 32-bit PNGs still go through
+// magick_codec.h.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/picture_io/indexed_picture.h"
+
+namespace stampora {
+
+// An 8-bit palette PNG of the picture, its palette as it is (a transparent
+// entry gets a tRNS chunk). With an ICC profile the file carries it in iCCP;
+// without, it says sRGB by gAMA; cHRM names sRGB's primaries either way, as
+// ImageMagick wrote. Throws PictureError.
+std::vector<std::uint8_t> EncodePalettePng(const IndexedPicture& picture, const std::vector<std::uint8_t>& iccProfile);
+
+}  // namespace stampora
