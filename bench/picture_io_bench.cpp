@@ -2,15 +2,13 @@
 // quality 90, beside plain libjpeg-turbo doing the same decode and encode:
 // the plain figures are the limit Stampora's picture reader and writer are
 // measured against. libjpeg comes linked through stampora_platform.
-#include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/photo_files.h"
 #include "platform/picture_io/jpeg_codec.h"
 #include "platform/picture_io/picture_reader.h"
 #include "platform/picture_io/picture_writer.h"
@@ -26,34 +24,10 @@ namespace {
 constexpr int PhotoWidth = 6000, PhotoHeight = 4000;
 constexpr int Quality = 90;
 
-std::string Scratch(const std::string& name) {
-  return (std::filesystem::temp_directory_path() / ("stampora-bench-" + name)).string();
-}
-
-// Something with the statistics of a photo: smooth light, fine texture and
-// sensor noise, so that the codec has as much to do as with a real one.
-Surface PhotoLike() {
-  Surface photo(PhotoWidth, PhotoHeight);
-  std::uint32_t noise = 2463534242u;
-  for (int y = 0; y < PhotoHeight; ++y) {
-    std::uint8_t* row = photo.Row(y);
-    for (int x = 0; x < PhotoWidth; ++x) {
-      noise ^= noise << 13, noise ^= noise >> 17, noise ^= noise << 5;
-      const double light = 120 + 80 * std::sin(x * 0.0011) * std::cos(y * 0.0017);
-      const double texture = 25 * std::sin(x * 0.09 + y * 0.05) * std::sin(y * 0.13);
-      for (int c = 0; c < 3; ++c) {
-        const double value = light + texture * (c + 1) / 3.0 + static_cast<int>(noise >> (8 * c) & 15) - 8 + c * 20;
-        row[x * 3 + c] = static_cast<std::uint8_t>(std::clamp(value, 0.0, 255.0));
-      }
-    }
-  }
-  return photo;
-}
-
 const std::string& PhotoPath() {
   static const std::string path = [] {
-    const std::string file = Scratch("photo.jpg");
-    const std::vector<std::uint8_t> jpeg = EncodeJpeg(PhotoLike(), {Quality, false, {}, {}});
+    const std::string file = bench::ScratchPath("photo.jpg");
+    const std::vector<std::uint8_t> jpeg = EncodeJpeg(bench::PhotoLike(PhotoWidth, PhotoHeight), {Quality, false, {}, {}});
     std::FILE* out = std::fopen(file.c_str(), "wb");
     std::fwrite(jpeg.data(), 1, jpeg.size(), out);
     std::fclose(out);
@@ -143,7 +117,7 @@ void BM_PlainLibjpegEncode(benchmark::State& state) {
   int w = 0, h = 0;
   std::vector<std::uint8_t> pixels;
   PlainDecode(PhotoPath(), w, h, pixels);
-  const std::string out = Scratch("plain-out.jpg");
+  const std::string out = bench::ScratchPath("plain-out.jpg");
   for (auto _ : state) PlainEncode(pixels, w, h, out, state.range(0) != 0);
   Megapixels(state);
 }
@@ -156,7 +130,7 @@ void BM_WritePicture(benchmark::State& state) {
   WriteOptions options;
   options.JpegQuality = Quality;
   options.JpegRgb = state.range(0) != 0;
-  const std::string out = Scratch("out.jpg");
+  const std::string out = bench::ScratchPath("out.jpg");
   for (auto _ : state) WritePicture(out, photo.Colour, options);
   Megapixels(state);
 }
