@@ -358,7 +358,8 @@ std::vector<std::uint8_t> Encode(Magick::Image& image, const MagickEncoding& enc
         encoding.Format == PictureFormat::Tiff)
       image.compressType(CompressionOf(encoding.Compression));
     if (encoding.Compression == MagickCompression::Jpeg) image.quality(static_cast<std::size_t>(encoding.JpegQuality));
-    if (encoding.Format == PictureFormat::Png || encoding.Format == PictureFormat::Tiff)
+    if (encoding.Format == PictureFormat::Png || encoding.Format == PictureFormat::Tiff ||
+        encoding.Format == PictureFormat::Psd)
       SetIccProfile(image, encoding.IccProfile);
     if (encoding.Format == PictureFormat::Png && palette) {
       image.defineValue("png", "bit-depth", "8");

@@ -43,7 +43,7 @@ struct MagickEncoding {
   PictureFormat Format = PictureFormat::Png;
   MagickCompression Compression = MagickCompression::None;
   int JpegQuality = 90;  // TIFF with JPEG compression
-  std::vector<std::uint8_t> IccProfile;  // PNG and TIFF keep it
+  std::vector<std::uint8_t> IccProfile;  // PNG, TIFF and PSD keep it
 };
 
 // 24-bit colour, or 32 bits when `alpha` (one byte per pixel) is not empty.

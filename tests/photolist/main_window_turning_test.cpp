@@ -206,6 +206,27 @@ TEST_F(MainWindowTurningTest, JpegTwoThousandPsdPixmapWirelessBitmapAndCursorPho
   EXPECT_EQ(turnedCursor.substr(10, 4), (std::string{9, 0, 3, 0}));  // (3, 2) of 16 × 12, turned clockwise
 }
 
+// ImageMagick's JPEG 2000 coder writes no colour profile; PSD keeps one.
+TEST_F(MainWindowTurningTest, APsdKeepsItsColourProfile) {
+  // A header of 128 bytes and an empty tag table: an RGB profile in form.
+  std::string profile(132, '\0');
+  profile[3] = static_cast<char>(132);
+  profile.replace(16, 4, "RGB ");
+  profile.replace(20, 4, "XYZ ");
+  profile.replace(36, 4, "acsp");
+  std::ofstream(Folder.Path("profile.icc"), std::ios::binary) << profile;
+  Folder.Write("colour.png", 10, 6);
+  RunTool("convert", {QString::fromStdString(Folder.Path("colour.png")), "-profile",
+                      QString::fromStdString(Folder.Path("profile.icc")), QString::fromStdString(Folder.Path("photo.psd"))});
+  std::filesystem::remove(Folder.Path("colour.png"));
+  ASSERT_EQ(ReadPicture(Folder.Path("photo.psd")).IccProfile.size(), profile.size());
+  AddAndSelectAll({"photo.psd"});
+  Turn(Form->ccw_button);
+  const Picture turned = ReadPicture(Folder.Path("photo.psd"));
+  EXPECT_EQ(turned.Width(), 6);
+  EXPECT_EQ(std::string(turned.IccProfile.begin(), turned.IccProfile.end()), profile);
+}
+
 GifAnimation TenFrames() {
   GifAnimation animation;
   animation.ScreenWidth = 12;
