@@ -1,5 +1,6 @@
 #include "shell/splash_window.h"
 
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "widgets/tvek_image.h"
@@ -49,6 +50,11 @@ void Tlogo_flash::Timer2Timer() {
   SplashFadingOut = true;
   Timer2->stop();
   Timer1->start();
+}
+
+void Tlogo_flash::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) return event->accept();
+  QDialog::keyPressEvent(event);
 }
 
 void Tlogo_flash::Image1Click() {

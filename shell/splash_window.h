@@ -31,6 +31,9 @@ class Tlogo_flash : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Only the timers and the picture end the splash; Esc, which would close a
+  // dialog at once, does nothing.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Image1Click();

@@ -1,5 +1,6 @@
 #include "widgets/message_dialog.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "widgets/sprite_button.h"
@@ -79,6 +80,16 @@ ConfirmAnswer Tsure_Form::Ask(const QWidget* owner, Confirm mode, const QString&
 void Tsure_Form::showEvent(QShowEvent* event) {
   FormActivate();
   QDialog::showEvent(event);
+}
+
+// Left to the dialog's default, Esc would answer No: at an overwrite question
+// in a batch that means the next photo, when the user meant to stop.
+void Tsure_Form::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape) return QDialog::keyPressEvent(event);
+  if (cancel_button->isVisible())
+    Reply(false, false, true);
+  else
+    close();
 }
 
 void Tsure_Form::FormActivate() {

@@ -57,6 +57,9 @@ class Tsure_Form : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Esc answers Cancel where the dialog shows Cancel and closes it without an
+  // answer, like the close box, where it does not; never No.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void FormActivate();

@@ -74,6 +74,19 @@ TEST_F(TlogoFlashTest, AClickDuringTheFadeInGoesStraightToTheFadeOut) {
   EXPECT_FALSE(Splash.isVisible());
 }
 
+TEST_F(TlogoFlashTest, EscEndsNeitherTheFadeNorTheHold) {
+  for (int tick = 0; tick < 5; ++tick) Splash.Timer1Timer();
+  QTest::keyClick(&Splash, Qt::Key_Escape);
+  EXPECT_TRUE(Splash.isVisible());
+  EXPECT_EQ(Splash.SplashLevel, 75);
+  EXPECT_TRUE(Splash.Timer1->isActive());
+  RunTimer1();
+  QTest::keyClick(&Splash, Qt::Key_Escape);
+  EXPECT_TRUE(Splash.isVisible());
+  EXPECT_TRUE(Splash.Timer2->isActive());
+  EXPECT_FALSE(Splash.SplashFadingOut);
+}
+
 TEST_F(TlogoFlashTest, APressAloneShowsItFullyAndAClickDuringTheHoldEndsIt) {
   Splash.Timer1Timer();
   QTest::mousePress(Splash.Image1, Qt::LeftButton, {}, QPoint(100, 50));

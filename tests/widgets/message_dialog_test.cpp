@@ -89,6 +89,24 @@ TEST_F(TsureFormTest, EachButtonGivesItsAnswerAndCloses) {
   }
 }
 
+TEST_F(TsureFormTest, EscAnswersCancelWhereThereIsOneAndIsTheCloseBoxElsewhere) {
+  struct Case {
+    Confirm Mode;
+    bool Cancel;
+  };
+  for (const Case& c : {Case{Confirm::YesAllNoCancel, true}, Case{Confirm::OkCancel, true}, Case{Confirm::OkOnly, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.Mode));
+    bool closed = false;
+    const ConfirmAnswer answer = AskAndThen(c.Mode, "Overwrite?", [&] {
+      QTest::keyClick(&Form, Qt::Key_Escape);
+      closed = !Form.isVisible();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(answer.AnswerCancel, c.Cancel);
+    EXPECT_FALSE(answer.AnswerYes || answer.AnswerYesToAll);
+  }
+}
+
 TEST_F(TsureFormTest, TheRightButtonPressesNothing) {
   bool stillOpen = false;
   const ConfirmAnswer answer = AskAndThen(Confirm::OkCancel, "Sure?", [&] {
