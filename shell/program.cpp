@@ -14,6 +14,7 @@
 #include "shell/splash_window.h"
 #include "widgets/message_dialog.h"
 #include "widgets/progress_window.h"
+#include "widgets/screen_colormap.h"
 #include "widgets/window_shape.h"
 
 namespace stampora {
@@ -31,6 +32,7 @@ Program::Program(QApplication& application, const ProgramFolders& folders, const
       Addresses(ProductAddresses::Read(IniFile(folders.SettingsFile()))),
       Arguments(arguments),
       Instance(instance) {
+  new ScreenColormap(Application);  // before the first window is made
   ApplySkin();
   CreateWindows();
 }
