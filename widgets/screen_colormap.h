@@ -1,14 +1,14 @@
 #pragma once
 // ScreenColormap: every window of the program on the X screen's own colormap.
 //
-// Qt gives each window a colormap of its own making. An X server without a
-// compositing manager then does not show a window mapped over another one
-// that shares that colormap: the dialog stays a black rectangle although it
-// has painted (its own contents are right; the screen is not), until it is
-// moved or shown again. Xlib alone shows the same with two windows on one
-// created colormap, so the fault lies below Qt. Windows of the screen's
-// visual take the screen's default colormap instead, as plain X programs do;
-// the colours are the same, since the visual is.
+// Qt gives every window one colormap of its own making. On an X server
+// without a compositing manager, a screenshot taken with xwd (which reads each
+// window through the colormap it names) then shows a window mapped over
+// another window of that colormap as a black rectangle, although it has
+// painted; the same happens to two plain Xlib windows sharing a created
+// colormap. Windows of the screen's visual take the screen's default colormap
+// instead, as plain X programs do: the colours are the same, since the visual
+// is, and every way of looking at the screen agrees.
 
 #include <QObject>
 
