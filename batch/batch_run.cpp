@@ -98,7 +98,9 @@ class Planner {
 
 void Process(PhotoProcessor& processor, PhotoOutcome& outcome) {
   try {
-    outcome.Warnings = processor.Process(outcome.Index, outcome.Output);
+    ProcessedPhoto processed = processor.Process(outcome.Index, outcome.Output);
+    outcome.Warnings = std::move(processed.Warnings);
+    outcome.Blocks = std::move(processed.Blocks);
     outcome.Status = PhotoStatus::Written;
   } catch (const std::exception& error) {
     outcome.Status = PhotoStatus::Failed;

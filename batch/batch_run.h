@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,21 @@ enum class PhotoStatus {
   Failed,    // it could not be read, named or written
 };
 
+// How a photo was written when the run keeps the JPEG blocks a design does
+// not reach.
+struct BlockKeeping {
+  bool Kept = false;     // written with its untouched blocks kept
+  std::string Fallback;  // else why it was written the ordinary way
+  int Mcus = 0;          // the photo's MCUs, and how many were encoded again
+  int ReencodedMcus = 0;
+};
+
+// What processing a photo leaves besides its output.
+struct ProcessedPhoto {
+  std::vector<std::string> Warnings;  // what the design had to leave out
+  std::optional<BlockKeeping> Blocks;  // when blocks were to be kept
+};
+
 struct PhotoOutcome {
   int Index = 0;
   std::string Source;
@@ -41,6 +57,7 @@ struct PhotoOutcome {
   PhotoStatus Status = PhotoStatus::Failed;
   std::string Reason;  // why it failed
   std::vector<std::string> Warnings;  // what the design had to leave out
+  std::optional<BlockKeeping> Blocks;
 };
 
 // In a parallel run PhotoStarted, PhotoFinished and StopRequested are called
@@ -58,12 +75,11 @@ class BatchObserver {
 };
 
 // Does the work of one photo: read it, render the design, write the output.
-// Returns what the design had to leave out (a missing logo file, say); throws
-// an exception whose message says what went wrong.
+// Throws an exception whose message says what went wrong.
 class PhotoProcessor {
  public:
   virtual ~PhotoProcessor() = default;
-  virtual std::vector<std::string> Process(int index, const std::string& outputPath) = 0;
+  virtual ProcessedPhoto Process(int index, const std::string& outputPath) = 0;
 };
 
 struct BatchReport {

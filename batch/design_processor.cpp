@@ -11,7 +11,12 @@ namespace stampora {
 
 DesignProcessor::DesignProcessor(LayerList& design, OutputRenderHost& host, const OutputSettings& settings,
                                  const std::vector<std::string>& photos, const std::vector<PhotoFacts>* photoFacts)
-    : design_(design), host_(host), settings_(settings), photos_(photos), photoFacts_(photoFacts) {}
+    : design_(design),
+      host_(host),
+      settings_(settings),
+      photos_(photos),
+      photoFacts_(photoFacts),
+      keptBlocks_(design, host, settings) {}
 
 Surface DesignProcessor::Render(const Surface& picture) {
   Surface composite;
@@ -19,11 +24,30 @@ Surface DesignProcessor::Render(const Surface& picture) {
   return composite;
 }
 
-std::vector<std::string> DesignProcessor::Process(int index, const std::string& outputPath) {
+const PhotoFacts* DesignProcessor::KnownFacts(int index) const {
+  return photoFacts_ != nullptr ? &photoFacts_->at(index) : nullptr;
+}
+
+ProcessedPhoto DesignProcessor::Process(int index, const std::string& outputPath) {
+  ProcessedPhoto processed;
+  if (settings_.KeepJpegBlocks) {
+    processed.Blocks = keptBlocks_.Write(photos_.at(index), outputPath, KnownFacts(index));
+    if (processed.Blocks->Kept) {
+      processed.Warnings = host_.TakeWarnings();
+      return processed;
+    }
+  }
+  processed.Warnings = WriteWhole(index, outputPath);
+  return processed;
+}
+
+std::vector<std::string> DesignProcessor::WriteWhole(int index, const std::string& outputPath) {
   host_.TakeWarnings();  // nothing carried over from a photo that failed
+  host_.TakeDrawnAreas();
   const std::string& source = photos_.at(index);
   Picture photo = ReadPhoto(source);
-  host_.SetPhoto(photoFacts_ != nullptr ? photoFacts_->at(index) : ReadPhotoFacts(source, photo.Width(), photo.Height()));
+  const PhotoFacts* known = KnownFacts(index);
+  host_.SetPhoto(known != nullptr ? *known : ReadPhotoFacts(source, photo.Width(), photo.Height()));
   // The writer needs the photo's facts, not its pixels: the render takes them over.
   Surface composite;
   RenderComposition(std::move(photo.Colour), design_, host_, composite);

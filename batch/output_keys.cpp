@@ -18,12 +18,14 @@ void ReadOutputKeys(const IniFile& settings, OutputSettings& output) {
                                                                           : FolderOption::ToFolder;
   const int format = WholeNumber(settings, "OutputFormat", 1);
   output.FormatIndex = format >= 0 && format <= static_cast<int>(OutputFormatIndex::Ico) ? format : 1;
+  output.KeepJpegBlocks = settings.Read(SetupSection, "JpegKeepBlocks", "0") == "1";
 }
 
 void StoreOutputKeys(const IniFile& settings, const OutputSettings& output) {
   settings.Write(SetupSection, {{"OutputDir", QString::fromStdString(output.OutputDir)},
                                 {"OutputOption", output.Folder == FolderOption::ToFolder ? "1" : "0"},
-                                {"OutputFormat", QString::number(output.FormatIndex)}});
+                                {"OutputFormat", QString::number(output.FormatIndex)},
+                                {"JpegKeepBlocks", output.KeepJpegBlocks ? "1" : "0"}});
 }
 
 GifColourReduction ReadAnimationOption(const IniFile& settings) {

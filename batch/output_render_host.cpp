@@ -12,6 +12,12 @@ OutputRenderHost::OutputRenderHost(PictureSource& pictures, ResizeSettings resiz
 
 std::vector<std::string> OutputRenderHost::TakeWarnings() { return std::exchange(warnings_, {}); }
 
+std::vector<PixelArea> OutputRenderHost::TakeDrawnAreas() { return std::exchange(drawn_, {}); }
+
+void OutputRenderHost::ReportDrawnArea(const PixelArea& area) {
+  if (!area.Empty()) drawn_.push_back(area);
+}
+
 CompositionState OutputRenderHost::State() const {
   CompositionState state;
   state.BatchRunning = true;

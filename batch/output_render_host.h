@@ -17,6 +17,8 @@ class OutputRenderHost final : public CompositionHost {
   void SetPhoto(PhotoFacts photo) { photo_ = std::move(photo); }
   // What layers reported leaving out since the last call.
   std::vector<std::string> TakeWarnings();
+  // Where layers reported drawing since the last call.
+  std::vector<PixelArea> TakeDrawnAreas();
 
   CompositionState State() const override;
   std::unique_ptr<Canvas> OpenCanvas(Surface& surface) override;
@@ -25,12 +27,14 @@ class OutputRenderHost final : public CompositionHost {
   std::string CurrentDateTimeText() const override;
   ResizeSettings LiveResize() const override { return resize_; }
   void Warn(const std::string& message) override { warnings_.push_back(message); }
+  void ReportDrawnArea(const PixelArea& area) override;
 
  private:
   PictureSource& pictures_;
   ResizeSettings resize_;
   PhotoFacts photo_;
   std::vector<std::string> warnings_;
+  std::vector<PixelArea> drawn_;
 };
 
 }  // namespace stampora

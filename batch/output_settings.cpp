@@ -47,6 +47,12 @@ WriteOptions ChosenFormatOptions(const OutputSettings& s) {
   }
 }
 
+// "Keep Original Format", or an index outside the list, which keeps it too.
+bool KeepsOriginalFormat(const OutputSettings& settings) {
+  return settings.FormatIndex == static_cast<int>(OutputFormatIndex::KeepOriginal) ||
+         Extensions.size() <= static_cast<std::size_t>(settings.FormatIndex) || settings.FormatIndex < 0;
+}
+
 }  // namespace
 
 std::string OutputExtension(int formatIndex) {
@@ -70,17 +76,22 @@ WriteOptions GifWriteOptions(const OutputSettings& settings) {
   return options;
 }
 
+bool OutputIsJpeg(const OutputSettings& settings, const std::string& outputExtension) {
+  if (KeepsOriginalFormat(settings)) return OutputFormatForExtension(outputExtension) == OutputFormat::Jpeg;
+  return settings.FormatIndex == static_cast<int>(OutputFormatIndex::Jpeg);
+}
+
+std::optional<ExifRequest> JpegOutputExif(const OutputSettings& settings, const TMyExif& photoExif,
+                                          const std::string& sourcePath, const std::string& outputExtension) {
+  if (!OutputIsJpeg(settings, outputExtension)) return std::nullopt;
+  return ExifFor(photoExif, sourcePath, !KeepsOriginalFormat(settings) || outputExtension == ".jpg");
+}
+
 WriteOptions OutputWriteOptions(const OutputSettings& settings, const Picture& source, const std::string& sourcePath,
                                 const TMyExif& photoExif, const std::string& outputExtension) {
-  WriteOptions options;
-  if (settings.FormatIndex == static_cast<int>(OutputFormatIndex::KeepOriginal) ||
-      OutputExtension(settings.FormatIndex).empty()) {
-    options = OptionsForExtension(outputExtension, &source);
-    if (options.Format == OutputFormat::Jpeg) options.Exif = ExifFor(photoExif, sourcePath, outputExtension == ".jpg");
-  } else {
-    options = ChosenFormatOptions(settings);
-    if (options.Format == OutputFormat::Jpeg) options.Exif = ExifFor(photoExif, sourcePath, true);
-  }
+  WriteOptions options =
+      KeepsOriginalFormat(settings) ? OptionsForExtension(outputExtension, &source) : ChosenFormatOptions(settings);
+  if (auto exif = JpegOutputExif(settings, photoExif, sourcePath, outputExtension)) options.Exif = std::move(*exif);
   options.IccProfile = source.IccProfile;
   return options;
 }

@@ -80,6 +80,9 @@ const OptionSpec Specs[] = {
     {"to", "DIR", "Write every output into DIR (made when its parent exists). Default: each photo's own folder."},
     {"format", "FORMAT", "keep, jpg (default), bmp, tga, gif, tif, pcx, png or ico."},
     {"quality", "1-100", "JPEG quality (default 100)."},
+    {"jpeg-keep-blocks", nullptr,
+     "JPEG photos written as JPEG keep every block the design does not reach, as they were; only the MCUs it "
+     "touches are encoded again, with the photo's own tables. Photos it cannot apply to are written whole."},
     {"bmp", "DEPTH", "BMP colours: bw, bw-dither, 16, 256 or 24 (default)."},
     {"tga", "DEPTH", "Targa colours: mono, 256 or 24 (default)."},
     {"tga-rle", nullptr, "Targa run-length compression."},
@@ -122,6 +125,7 @@ void ReadOutput(const QCommandLineParser& p, OutputSettings& out) {
   }
   if (p.isSet("format")) out.FormatIndex = Choose<int>("format", p.value("format"), Formats);
   if (p.isSet("quality")) out.JpegQuality = static_cast<int>(WholeNumber("quality", p.value("quality"), 1, 100));
+  out.KeepJpegBlocks = p.isSet("jpeg-keep-blocks");
   if (p.isSet("bmp")) out.BmpDepth = Choose("bmp", p.value("bmp"), BmpDepths);
   if (p.isSet("tga")) out.TgaDepth = Choose("tga", p.value("tga"), MonoOr256Or24);
   out.TgaCompression = p.isSet("tga-rle");

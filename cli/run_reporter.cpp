@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <iostream>
 
 namespace stampora {
@@ -32,7 +33,22 @@ std::string OutcomeJson(const PhotoOutcome& outcome) {
   QJsonArray warnings;
   for (const auto& warning : outcome.Warnings) warnings.append(QString::fromStdString(warning));
   if (!warnings.isEmpty()) object.insert("warnings", warnings);
+  if (const auto& blocks = outcome.Blocks) {
+    object.insert("path", blocks->Kept ? "kept-blocks" : "whole");
+    if (blocks->Kept) {
+      object.insert("mcus", blocks->Mcus);
+      object.insert("reencoded_mcus", blocks->ReencodedMcus);
+    } else {
+      object.insert("fallback", QString::fromStdString(blocks->Fallback));
+    }
+  }
   return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+}
+
+std::string BlocksNote(const BlockKeeping& blocks) {
+  if (!blocks.Kept) return "written whole: " + blocks.Fallback;
+  return "kept blocks, " + std::to_string(blocks.ReencodedMcus) + " of " + std::to_string(blocks.Mcus) +
+         " MCUs encoded again";
 }
 
 RunReporter::RunReporter(bool json) : json_(json), bar_(::isatty(STDERR_FILENO)) {}
@@ -53,7 +69,9 @@ void RunReporter::PhotoFinished(const PhotoOutcome& outcome) {
   } else if (outcome.Status == PhotoStatus::Failed) {
     std::cerr << "failed: " << outcome.Source << ": " << outcome.Reason << "\n";
   } else {
-    std::cout << StatusName(outcome.Status) << ": " << outcome.Source << " -> " << outcome.Output << std::endl;
+    std::cout << StatusName(outcome.Status) << ": " << outcome.Source << " -> " << outcome.Output;
+    if (outcome.Blocks) std::cout << " (" << BlocksNote(*outcome.Blocks) << ")";
+    std::cout << std::endl;
   }
   for (const auto& warning : outcome.Warnings) std::cerr << "warning: " << outcome.Source << ": " << warning << "\n";
   DrawBar();
@@ -77,6 +95,11 @@ void RunReporter::Summarise(const BatchReport& report) const {
   for (const auto& outcome : report.Outcomes) written += outcome.Status == PhotoStatus::Written;
   const auto failures = report.Failures();
   std::cerr << written << " written, " << report.Skipped << " skipped, " << failures.size() << " failed\n";
+  const auto kept = std::count_if(report.Outcomes.begin(), report.Outcomes.end(),
+                                  [](const PhotoOutcome& outcome) { return outcome.Blocks && outcome.Blocks->Kept; });
+  const auto whole = std::count_if(report.Outcomes.begin(), report.Outcomes.end(),
+                                   [](const PhotoOutcome& outcome) { return outcome.Blocks && !outcome.Blocks->Kept; });
+  if (kept + whole > 0) std::cerr << kept << " kept their JPEG blocks, " << whole << " written whole\n";
   for (const auto& failure : failures) std::cerr << "  " << failure.Source << ": " << failure.Reason << "\n";
 }
 

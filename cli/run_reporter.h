@@ -33,4 +33,7 @@ class RunReporter final : public BatchObserver {
 // One photo's outcome as a JSON object on one line.
 std::string OutcomeJson(const PhotoOutcome& outcome);
 
+// How a photo was written when its JPEG blocks were to be kept, for its line.
+std::string BlocksNote(const BlockKeeping& blocks);
+
 }  // namespace stampora

@@ -18,7 +18,7 @@ TemplateProcessor::TemplateProcessor(std::span<const std::uint8_t> templateBytes
       crops_(design_),
       processor_(design_, host_, settings, photos) {}
 
-std::vector<std::string> TemplateProcessor::Process(int index, const std::string& outputPath) {
+ProcessedPhoto TemplateProcessor::Process(int index, const std::string& outputPath) {
   return processor_.Process(index, outputPath);
 }
 

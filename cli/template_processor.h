@@ -24,7 +24,7 @@ class TemplateProcessor final : public PhotoProcessor {
                     const OutputSettings& settings, const ResizeSettings& resize,
                     const std::vector<std::string>& photos);
 
-  std::vector<std::string> Process(int index, const std::string& outputPath) override;
+  ProcessedPhoto Process(int index, const std::string& outputPath) override;
 
  private:
   FilePictureSource pictures_;

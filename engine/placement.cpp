@@ -90,8 +90,8 @@ void PlaceTiled(Surface& picture, const Surface& colour, const Surface& mask, co
   }
 }
 
-void TurnAboutCentre(Surface& picture, const Surface& colour, const Surface& mask, int left, int top,
-                     const WatermarkPlacement& p) {
+PixelArea TurnAboutCentre(Surface& picture, const Surface& colour, const Surface& mask, int left, int top,
+                          const WatermarkPlacement& p) {
   const int mx = left + colour.Width() / 2, my = top + colour.Height() / 2;
   const double r = PointDistance(left, top, mx, my);
   const double phi = BearingDegrees(my, mx, top, left);
@@ -103,6 +103,7 @@ void TurnAboutCentre(Surface& picture, const Surface& colour, const Surface& mas
   } else {
     RotateBlendBilinear(colour, mask, picture, false, p.Angle, p.Opacity, y, x);
   }
+  return TurnedReach(colour.Width(), colour.Height(), p.Angle, y, x, picture);
 }
 
 }  // namespace
@@ -113,12 +114,12 @@ Surface SmoothResized(const Surface& source, int width, int height) {
   return result;
 }
 
-void PlaceWatermark(Surface& picture, Surface& colour, Surface& mask, const Surface& colourSource,
-                    const Surface& maskSource, const WatermarkPlacement& p) {
-  if (picture.Empty() || colour.Empty()) return;
+PixelArea PlaceWatermark(Surface& picture, Surface& colour, Surface& mask, const Surface& colourSource,
+                         const Surface& maskSource, const WatermarkPlacement& p) {
+  if (picture.Empty() || colour.Empty()) return {};
   if (p.Tiled) {
     PlaceTiled(picture, colour, mask, p);
-    return;
+    return picture.Area();
   }
   const int W = picture.Width(), H = picture.Height();
   const int centreX = CentrePosition(W, p.CenterX), centreY = CentrePosition(H, p.CenterY);
@@ -131,7 +132,7 @@ void PlaceWatermark(Surface& picture, Surface& colour, Surface& mask, const Surf
     FitLeftAndTop(fit, colour.Width(), colour.Height());
     ReplaceBySources(colour, mask, colourSource, maskSource, fit.e, fit.f);
   }
-  if (colour.Empty()) return;
+  if (colour.Empty()) return {};
 
   int left = centreX - colour.Width() / 2, top = centreY - colour.Height() / 2;
   if (left + fit.e > W) left = W - fit.e;
@@ -139,11 +140,9 @@ void PlaceWatermark(Surface& picture, Surface& colour, Surface& mask, const Surf
   left = std::max(left, 0);
   top = std::max(top, 0);
 
-  if (p.Angle == 0 || p.Angle == 360) {
-    BlendThroughMask(colour, mask, picture, p.Opacity, top, left);
-  } else {
-    TurnAboutCentre(picture, colour, mask, left, top, p);
-  }
+  if (p.Angle != 0 && p.Angle != 360) return TurnAboutCentre(picture, colour, mask, left, top, p);
+  BlendThroughMask(colour, mask, picture, p.Opacity, top, left);
+  return {left, top, std::min(W, left + colour.Width()), std::min(H, top + colour.Height())};
 }
 
 }  // namespace stampora

@@ -19,8 +19,9 @@ struct WatermarkPlacement {
 // colour and mask are the prepared watermark; colourSource and maskSource are
 // what they were made from, resampled again when the watermark must shrink to
 // fit. When not tiled, colour and mask hold on return what was actually
-// drawn: the fitted copies or the prepared surfaces.
-void PlaceWatermark(Surface& picture, Surface& colour, Surface& mask, const Surface& colourSource,
+// drawn: the fitted copies or the prepared surfaces. Returns the part of the
+// picture the blend may have changed (all of it when tiled).
+PixelArea PlaceWatermark(Surface& picture, Surface& colour, Surface& mask, const Surface& colourSource,
                     const Surface& maskSource, const WatermarkPlacement& placement);
 
 // A new surface of the given size holding the source resampled with

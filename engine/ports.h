@@ -119,6 +119,10 @@ class RenderHost {
   // Something a layer had to leave out (a missing file, say): the editor may
   // stay quiet, the headless runner reports it.
   virtual void Warn(const std::string& /*message*/) {}
+  // The part of its target a layer drew on, cut to the target. A layer that
+  // changes the picture as a whole (a frame, a crop, a resize) reports all of
+  // the picture it leaves.
+  virtual void ReportDrawnArea(const PixelArea& /*area*/) {}
 };
 
 }  // namespace stampora

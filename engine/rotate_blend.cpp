@@ -19,6 +19,37 @@ inline double RoundHalfEven(double value) {
   return (value + Shift) - Shift;
 }
 
+struct Turn {
+  double Cos, Sin;
+};
+
+// The turn the inverse mapping undoes.
+Turn TurnOf(int angle) {
+  const double theta = -angle * std::numbers::pi / 180;
+  return {std::cos(theta), std::sin(theta)};
+}
+
+// Visiting only the picture pixels whose mapping can land on the watermark
+// gives the same picture as visiting all of them; the margin covers the
+// rounding of both variants.
+PixelArea ReachOf(const Turn& turn, int x, int y, int width, int height, const Surface& picture) {
+  constexpr int Margin = 3;
+  const double c = turn.Cos, s = turn.Sin;
+  double minX = 0, maxX = 0, minY = 0, maxY = 0;
+  for (const auto& [u, v] : {std::pair{0, 0}, {width, 0}, {0, height}, {width, height}}) {
+    const double px = c * u + s * v, py = -s * u + c * v;
+    minX = std::min(minX, px), maxX = std::max(maxX, px);
+    minY = std::min(minY, py), maxY = std::max(maxY, py);
+  }
+  const double columns = picture.Width(), rows = picture.Height();
+  PixelArea reach;
+  reach.Left = static_cast<int>(std::clamp(std::floor(x + minX) - Margin, 0.0, columns));
+  reach.Right = static_cast<int>(std::clamp(std::ceil(x + maxX) + Margin, double(reach.Left), columns));
+  reach.Top = static_cast<int>(std::clamp(std::floor(y + minY) - Margin, 0.0, rows));
+  reach.Bottom = static_cast<int>(std::clamp(std::ceil(y + maxY) + Margin, double(reach.Top), rows));
+  return reach;
+}
+
 // The inverse mapping from a picture pixel to watermark coordinates. The
 // products of each column and row are computed once; every pixel then costs
 // one subtraction and one addition, with the same results as computing
@@ -26,15 +57,16 @@ inline double RoundHalfEven(double value) {
 class InverseMapping {
  public:
   InverseMapping(const WatermarkView& watermark, const Surface& picture, bool tiled, int angle, int y, int x) {
-    const double theta = -angle * std::numbers::pi / 180;
-    const double c = std::cos(theta), s = std::sin(theta);
+    const Turn turn = TurnOf(angle);
+    const double c = turn.Cos, s = turn.Sin;
     endRow = picture.Height();
     endColumn = picture.Width();
     if (tiled) {
       shiftX = x - (picture.Width() - watermark.Width()) / 2;
       shiftY = y - (picture.Height() - watermark.Height()) / 2;
     } else {
-      LimitToWatermark(c, s, x, y, watermark.Width(), watermark.Height());
+      const PixelArea reach = ReachOf(turn, x, y, watermark.Width(), watermark.Height(), picture);
+      firstColumn = reach.Left, endColumn = reach.Right, firstRow = reach.Top, endRow = reach.Bottom;
     }
     for (int column = firstColumn; column < endColumn; ++column) {
       const double tx = 2.0 * (column - x) + 1;
@@ -51,26 +83,6 @@ class InverseMapping {
   int shiftX = 0, shiftY = 0;  // added to the watermark coordinates when tiled
   int firstRow = 0, endRow = 0, firstColumn = 0, endColumn = 0;
 
- private:
-  // Visiting only the picture pixels whose mapping can land on the watermark
-  // gives the same picture as visiting all of them; the margin covers the
-  // rounding of both variants.
-  void LimitToWatermark(double c, double s, int x, int y, int width, int height) {
-    constexpr int Margin = 3;
-    double minX = 0, maxX = 0, minY = 0, maxY = 0;
-    for (const auto& [u, v] : {std::pair{0, 0}, {width, 0}, {0, height}, {width, height}}) {
-      const double px = c * u + s * v, py = -s * u + c * v;
-      minX = std::min(minX, px), maxX = std::max(maxX, px);
-      minY = std::min(minY, py), maxY = std::max(maxY, py);
-    }
-    firstColumn = static_cast<int>(std::clamp(std::floor(x + minX) - Margin, 0.0, double(endColumn)));
-    endColumn = static_cast<int>(std::clamp(std::ceil(x + maxX) + Margin, double(firstColumn), double(endColumn)));
-    firstRow = static_cast<int>(std::clamp(std::floor(y + minY) - Margin, 0.0, double(endRow)));
-    endRow = static_cast<int>(std::clamp(std::ceil(y + maxY) + Margin, double(firstRow), double(endRow)));
-  }
-
-
- public:
   // Twice the turned offset of each pixel centre, before the −1 and the
   // halving: x is txCos[column] − tySin[row], y is txSin[column] + tyCos[row],
   // indexed from firstColumn and firstRow.
@@ -239,6 +251,10 @@ void BlendViewThroughMask(const WatermarkView& watermark, Surface& picture, int 
       BlendPixel(p + (x + i) * 3, watermark.ColourAt(i, j), watermark.MaskAt(i, j), weights);
     }
   }
+}
+
+PixelArea TurnedReach(int width, int height, int angle, int y, int x, const Surface& picture) {
+  return ReachOf(TurnOf(angle), x, y, width, height, picture);
 }
 
 void RotateBlendNearest(const Surface& colour, const Surface& mask, Surface& picture, bool tiled, int angle,

@@ -28,4 +28,9 @@ void RotateBlendBilinear(const WatermarkView& watermark, Surface& picture, bool 
 // The unturned blend of a view with its top-left corner at (x, y).
 void BlendViewThroughMask(const WatermarkView& watermark, Surface& picture, int opacity, int y, int x);
 
+// The pixels of the picture that a watermark of width × height, not tiled,
+// turned by angle about its top-left corner at (x, y), can reach: all the
+// turned blends visit, cut to the picture.
+PixelArea TurnedReach(int width, int height, int angle, int y, int x, const Surface& picture);
+
 }  // namespace stampora

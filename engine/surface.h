@@ -36,6 +36,7 @@ class Surface {
   int Width() const { return width_; }
   int Height() const { return height_; }
   bool Empty() const { return width_ == 0 || height_ == 0; }
+  PixelArea Area() const { return {0, 0, width_, height_}; }
   // Bytes from one row start to the next: width × 3 plus (width mod 4) padding.
   int Stride() const { return stride_; }
 

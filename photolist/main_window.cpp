@@ -241,9 +241,12 @@ void TForm1::ShowHelp() { OpenAddress(QUrl::fromLocalFile(AppDir + "HELP.CHM"));
 
 void TForm1::ShowHome() { OpenAddress(Links.HomePage); }
 
-// By mail when the desktop has a mail program, else on the support page.
+// By mail when the desktop has a mail program, else on the support page. The
+// desktop is asked first: opening a mail link without a mail program does
+// not fail on Linux, it merely shows nothing.
 void TForm1::SendEmail() {
-  if (!Links.OpenUrl(Links.SupportMail)) OpenAddress(Links.SupportPage);
+  if (Links.HandlesScheme(Links.SupportMail.scheme()) && Links.OpenUrl(Links.SupportMail)) return;
+  OpenAddress(Links.SupportPage);
 }
 
 void TForm1::ShowUpdatePage() { OpenAddress(Links.UpdatePage); }

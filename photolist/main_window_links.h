@@ -36,6 +36,7 @@ struct MainWindowLinks {
   QUrl SupportMail;
 
   std::function<bool(const QUrl&)> OpenUrl = OpenWithDesktop;
+  std::function<bool(const QString& scheme)> HandlesScheme = DesktopHandlesScheme;
   std::function<std::optional<QString>(QWidget* owner, const QString& preselected)> ChooseFolder = BrowseForFolder;
   std::function<QStringList(QWidget* owner, const QString& folder, const QString& filter)> ChooseFiles =
       OpenPictureFiles;

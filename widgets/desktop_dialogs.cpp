@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QProcess>
 #include <QRegularExpression>
 
 namespace stampora {
@@ -28,5 +29,18 @@ QString QtFileDialogFilter(const QString& filter) {
 }
 
 bool OpenWithDesktop(const QUrl& address) { return QDesktopServices::openUrl(address); }
+
+bool DesktopHandlesScheme(const QString& scheme) {
+  constexpr int AnswerWithinMs = 5000;
+  QProcess query;
+  query.start("xdg-mime", {"query", "default", "x-scheme-handler/" + scheme});
+  if (!query.waitForFinished(AnswerWithinMs)) {
+    query.kill();
+    query.waitForFinished();
+    return false;
+  }
+  return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 &&
+         !query.readAllStandardOutput().trimmed().isEmpty();
+}
 
 }  // namespace stampora

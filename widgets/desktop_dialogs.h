@@ -24,4 +24,9 @@ QString QtFileDialogFilter(const QString& filter);
 
 bool OpenWithDesktop(const QUrl& address);
 
+// Whether the desktop names a program for links of the scheme ("mailto"), as
+// xdg-mime tells; false when it names none or cannot be asked. Opening such a
+// link reports success even then, since the desktop's opener itself starts.
+bool DesktopHandlesScheme(const QString& scheme);
+
 }  // namespace stampora

@@ -38,6 +38,7 @@ void TCropLayer::Render() {
   Surface cropped(static_cast<int>(width), static_cast<int>(height));
   CopySurfaceRect(*Target, cropped, 0, 0, cropped.Width(), cropped.Height(), edges.Left, edges.Top);
   *Target = std::move(cropped);
+  Host().ReportDrawnArea(Target->Area());
 }
 
 }  // namespace stampora

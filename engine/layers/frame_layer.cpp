@@ -308,6 +308,8 @@ void TFrameLayer::Render() {
   if (TextureOn) DrawTextureBand();
   if (PatternOn) DrawPattern();
   if (OuterLineOn) DrawOuterLines();
+  // Each part runs along every edge, and the pattern shifts the whole picture.
+  if (TextureOn || PatternOn || OuterLineOn) Host().ReportDrawnArea(Target->Area());
 }
 
 }  // namespace stampora

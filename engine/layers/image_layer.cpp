@@ -91,8 +91,9 @@ void TImageLayer::PrepareSurfaces(double widthFactor, double heightFactor) {
 }
 
 void TImageLayer::Draw() {
-  PlaceWatermark(*Target, ColorSurface, MaskSurface, ScaledPicture, ScaledMask,
-                 {CenterX, CenterY, Tiled != 0, Round(TileSpacing * ScaleX), Angle, Alpha, FastMode != 0});
+  Host().ReportDrawnArea(
+      PlaceWatermark(*Target, ColorSurface, MaskSurface, ScaledPicture, ScaledMask,
+                     {CenterX, CenterY, Tiled != 0, Round(TileSpacing * ScaleX), Angle, Alpha, FastMode != 0}));
   if (Tiled) return;
   // The surfaces now hold what was drawn, after any shrinking to fit.
   DrawnWidth = Round(ColorSurface.Width() * ScaleX);

@@ -28,13 +28,14 @@ void TResizeLayer::Render() {
   if (size.Width == Target->Width() && size.Height == Target->Height()) return;
   if (Filter == static_cast<Int>(ResizeFilter::Smooth)) {
     *Target = SmoothResized(*Target, size.Width, size.Height);
-    return;
+  } else {
+    // The filtered resamplers leave pictures of one pixel wide or high alone.
+    if (size.Width <= 1 || size.Height <= 1) return;
+    const ResampleKernel kernel =
+        Filter == static_cast<Int>(ResizeFilter::Sharpen) ? ResampleKernel::Lanczos3 : ResampleKernel::Box;
+    *Target = Resampled(*Target, size.Width, size.Height, kernel);
   }
-  // The filtered resamplers leave pictures of one pixel wide or high alone.
-  if (size.Width <= 1 || size.Height <= 1) return;
-  const ResampleKernel kernel =
-      Filter == static_cast<Int>(ResizeFilter::Sharpen) ? ResampleKernel::Lanczos3 : ResampleKernel::Box;
-  *Target = Resampled(*Target, size.Width, size.Height, kernel);
+  Host().ReportDrawnArea(Target->Area());
 }
 
 }  // namespace stampora

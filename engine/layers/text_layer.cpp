@@ -190,8 +190,9 @@ void TTextLayer::Render() {
   }
   ReportSize(drawnWidth, drawnHeight);
   host.ApplyTextAnchor();
-  PlaceWatermark(*Target, ColorSurface, MaskSurface, colour, mask,
-                 {CenterX, CenterY, Tiled != 0, Round(TileSpacing * ScaleX), Angle, Alpha, FastMode != 0});
+  host.ReportDrawnArea(
+      PlaceWatermark(*Target, ColorSurface, MaskSurface, colour, mask,
+                     {CenterX, CenterY, Tiled != 0, Round(TileSpacing * ScaleX), Angle, Alpha, FastMode != 0}));
   ReportSize(drawnWidth, drawnHeight);
 }
 

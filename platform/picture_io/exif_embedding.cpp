@@ -30,13 +30,17 @@ Surface ExifThumbnail(const Surface& picture) {
 }  // namespace
 
 std::vector<std::uint8_t> ExifSegmentFor(const ExifRequest& request, const Surface& picture) {
-  const std::vector<std::uint8_t> thumbnail = EncodeJpeg(ExifThumbnail(picture), {ExifThumbnailQuality, false, {}, {}});
+  return ExifSegmentFor(request, picture.Width(), picture.Height(), picture);
+}
+
+std::vector<std::uint8_t> ExifSegmentFor(const ExifRequest& request, int width, int height, const Surface& small) {
+  const std::vector<std::uint8_t> thumbnail = EncodeJpeg(ExifThumbnail(small), {ExifThumbnailQuality, false, {}, {}});
   ExifOutputTags tags;
   tags.Make = request.Make;
   tags.Model = request.Model;
   tags.Software = request.Software;
   try {
-    return ExifSegment(request.SourcePath, picture.Width(), picture.Height(), thumbnail, tags);
+    return ExifSegment(request.SourcePath, width, height, thumbnail, tags);
   } catch (const std::exception& error) {
     throw PictureError(std::string("the EXIF data could not be written (") + error.what() + ").");
   }

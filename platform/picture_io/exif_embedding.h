@@ -14,4 +14,8 @@ namespace stampora {
 // when it cannot be made.
 std::vector<std::uint8_t> ExifSegmentFor(const ExifRequest& request, const Surface& picture);
 
+// The same for a picture of width × height that is not at hand whole: the
+// thumbnail is made from `small`, a smaller picture of the same shape.
+std::vector<std::uint8_t> ExifSegmentFor(const ExifRequest& request, int width, int height, const Surface& small);
+
 }  // namespace stampora

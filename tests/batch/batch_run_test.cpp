@@ -38,7 +38,7 @@ class FakeProcessor : public PhotoProcessor {
   std::set<int> Failing;
   std::vector<int> Done;
 
-  std::vector<std::string> Process(int index, const std::string& output) override {
+  ProcessedPhoto Process(int index, const std::string& output) override {
     if (Failing.contains(index)) throw std::runtime_error("cannot read it");
     std::ofstream(output) << photos_[index];
     std::lock_guard lock(mutex_);

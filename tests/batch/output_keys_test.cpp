@@ -30,7 +30,23 @@ TEST_F(OutputKeysTest, WithoutASettingsFileTheOriginalFoldersAndJpegAreChosen) {
   EXPECT_EQ(output.Folder, FolderOption::OriginalFolders);
   EXPECT_EQ(output.OutputDir, "");
   EXPECT_EQ(output.FormatIndex, 1);
+  EXPECT_FALSE(output.KeepJpegBlocks);
   EXPECT_EQ(ReadAnimationOption(ini_), GifColourReduction::AdaptivePalette);
+}
+
+TEST_F(OutputKeysTest, KeepingJpegBlocksIsRememberedBesideTheOtherOutputKeys) {
+  OutputSettings output;
+  output.KeepJpegBlocks = true;
+  StoreOutputKeys(ini_, output);
+  EXPECT_EQ(ini_.Read(SetupSection, "JpegKeepBlocks", ""), "1");
+  OutputSettings read;
+  ReadOutputKeys(ini_, read);
+  EXPECT_TRUE(read.KeepJpegBlocks);
+  for (const QByteArray value : {"0", "yes", ""}) {
+    WriteFile("[Setup]\nJpegKeepBlocks=" + value + "\n");
+    ReadOutputKeys(ini_, read);
+    EXPECT_FALSE(read.KeepJpegBlocks) << value.toStdString();
+  }
 }
 
 TEST_F(OutputKeysTest, StoredKeysComeBackAndOddValuesHaveTheirMeaning) {

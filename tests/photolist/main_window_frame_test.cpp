@@ -178,7 +178,15 @@ TEST_F(MainWindowFrameTest, WebAndHelpButtonsOpenTheirAddresses) {
   EXPECT_TRUE(Messages.empty());
 }
 
-TEST_F(MainWindowFrameTest, WithoutAMailProgramEmailOpensTheSupportPageAndFailuresAreSaid) {
+TEST_F(MainWindowFrameTest, WithoutAMailProgramEmailOpensTheSupportPage) {
+  MailProgram = false;
+  Click(Form->emailbutton);
+  EXPECT_EQ(SchemesAsked, std::vector<QString>{"mailto"});
+  EXPECT_EQ(Opened, std::vector<QUrl>{QUrl("https://stampora.test/support")});
+  EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(MainWindowFrameTest, AMailLinkThatFailsFallsBackToTheSupportPageAndFailuresAreSaid) {
   OpeningWorks = false;
   Click(Form->emailbutton);
   EXPECT_EQ(Opened, (std::vector<QUrl>{QUrl("mailto:help@stampora.test"), QUrl("https://stampora.test/support")}));

@@ -36,6 +36,10 @@ void MainWindowHarness::Restart(const QStringList& arguments) {
     Opened.push_back(address);
     return OpeningWorks;
   };
+  links.HandlesScheme = [this](const QString& scheme) {
+    SchemesAsked.push_back(scheme);
+    return MailProgram;
+  };
   links.ChooseFolder = [this](QWidget*, const QString& preselected) {
     Preselected.push_back(preselected);
     return ChosenFolder;

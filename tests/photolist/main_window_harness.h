@@ -45,6 +45,8 @@ class MainWindowHarness : public testing::Test {
   std::vector<QString> FileDialogFilters;
   std::vector<QUrl> Opened;
   bool OpeningWorks = true;
+  std::vector<QString> SchemesAsked;
+  bool MailProgram = true;
   int ExifDialogShown = 0;
   int SettingsShown = 0;
   int AboutShown = 0;
