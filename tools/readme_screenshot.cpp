@@ -1,6 +1,7 @@
 // Draws the README's pictures of every window: a folder of landscapes drawn
 // here is added to the real main window, the first is previewed, and each
-// window is saved as a PNG as it would appear. Run it through
+// window is saved as a PNG as it would appear: as it draws itself, or with
+// --from-screen as the screen of a real X server shows it. Run it through
 // scripts/screenshot. Prints the path of every photo the list shows.
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QEventLoop>
@@ -41,6 +44,7 @@
 #include "shell/splash_window.h"
 #include "widgets/message_dialog.h"
 #include "widgets/progress_window.h"
+#include "widgets/screen_colormap.h"
 
 namespace stampora {
 namespace {
@@ -153,10 +157,6 @@ bool MountHomeOfOurOwn() {
          ::mount("tmpfs", "/home", "tmpfs", 0, "mode=0755") == 0 && QDir().mkpath(ExampleHome);
 }
 
-void Save(QWidget& window, const QString& file) {
-  if (!window.grab().save(file)) throw std::runtime_error("Cannot write " + file.toStdString());
-}
-
 // Lets the windows settle and paint.
 void Settle() {
   QEventLoop loop;
@@ -164,34 +164,55 @@ void Settle() {
   loop.exec();
 }
 
-// Opens a modal dialog with open(), saves it once it is up and closes it.
-void SaveModal(QDialog& dialog, const QString& file, const std::function<void()>& open) {
-  QTimer::singleShot(300, &dialog, [&] {
-    Save(dialog, file);
-    dialog.reject();
-  });
-  open();
-}
+// Takes the windows' pictures into a folder: as each window draws itself, or
+// from the screen where it stands, as a user sees it.
+class Camera {
+ public:
+  Camera(QString folder, bool fromScreen) : Folder(std::move(folder)), FromScreen(fromScreen) {}
+
+  void Save(QWidget& window, const QString& file) const {
+    const QRect place = window.geometry();
+    const QPixmap picture =
+        FromScreen ? window.screen()->grabWindow(0, place.x(), place.y(), place.width(), place.height()) : window.grab();
+    if (!picture.save(Folder + file)) throw std::runtime_error("Cannot write " + (Folder + file).toStdString());
+  }
+
+  // Opens a modal dialog with open(), saves it once it is up and closes it.
+  void SaveModal(QDialog& dialog, const QString& file, const std::function<void()>& open) const {
+    QTimer::singleShot(300, &dialog, [&] {
+      Save(dialog, file);
+      dialog.reject();
+    });
+    open();
+  }
+
+ private:
+  QString Folder;
+  bool FromScreen;
+};
 
 }  // namespace
 }  // namespace stampora
 
 int main(int argc, char** argv) {
   using namespace stampora;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: readme_screenshot OUTPUT_FOLDER\n");
+  const bool fromScreen = argc == 3 && std::strcmp(argv[1], "--from-screen") == 0;
+  if (argc != 2 && !fromScreen) {
+    std::fprintf(stderr, "usage: readme_screenshot [--from-screen] OUTPUT_FOLDER\n");
     return 2;
   }
+  const char* outPath = argv[argc - 1];
   // The output folder is reached through a descriptor opened before /home is
   // covered: it may well lie under the real /home.
-  const int outFolder = ::open(argv[1], O_PATH | O_DIRECTORY | O_CLOEXEC);
+  const int outFolder = ::open(outPath, O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (outFolder < 0) {
-    std::fprintf(stderr, "readme_screenshot: cannot open %s: %s\n", argv[1], std::strerror(errno));
+    std::fprintf(stderr, "readme_screenshot: cannot open %s: %s\n", outPath, std::strerror(errno));
     return 1;
   }
   const bool ownHome = MountHomeOfOurOwn();
   QApplication application(argc, argv);
-  const QString out = "/proc/self/fd/" + QString::number(outFolder) + "/";
+  new ScreenColormap(application);
+  const Camera camera("/proc/self/fd/" + QString::number(outFolder) + "/", fromScreen);
   const skin::Skin skin = skin::Skin::Draw();
   application.setStyleSheet(skin.ControlStyle);
   application.setFont(skin::SkinFont(12));
@@ -222,7 +243,7 @@ int main(int argc, char** argv) {
     window.AddFolder();
     window.ShowPreview(0);
     Settle();
-    Save(window, out + "main_window.png");
+    camera.Save(window, "main_window.png");
     for (int i = 0; i < window.Photos.PhotoCount(); ++i) {
       QTextStream(stdout) << "listed: " << QString::fromStdString(window.Photos[i].FilePath) << "\n";
     }
@@ -230,19 +251,19 @@ int main(int argc, char** argv) {
     progress.Begin(&window, 20, "Adding photos ...", false);
     progress.Advance(13);
     Settle();
-    Save(progress, out + "progress.png");
+    camera.Save(progress, "progress.png");
     progress.Finish();
 
     TForm8 exif(ExifFormPicturesOf(skin), [] { return std::optional<TMyExif>(ExampleExif()); });
-    SaveModal(exif, out + "exif.png", [&] { exif.exec(); });
+    camera.SaveModal(exif, "exif.png", [&] { exif.exec(); });
     TSetup setup(SetupPicturesOf(skin), IniFile(folders.SettingsFile()), [](const QString&) {});
-    SaveModal(setup, out + "settings.png", [&] { setup.exec(); });
+    camera.SaveModal(setup, "settings.png", [&] { setup.exec(); });
     Tabout_form about(AboutPicturesOf(skin), QUrl("https://stampora.example/"), [](const QUrl&) {});
-    SaveModal(about, out + "about.png", [&] { about.exec(); });
+    camera.SaveModal(about, "about.png", [&] { about.exec(); });
     Tlogo_flash splash(skin.Splash);
-    SaveModal(splash, out + "splash.png", [&] { splash.exec(); });
+    camera.SaveModal(splash, "splash.png", [&] { splash.exec(); });
     Tsure_Form message(SureFormPicturesOf(skin));
-    SaveModal(message, out + "message.png", [&] {
+    camera.SaveModal(message, "message.png", [&] {
       message.Ask(&window, Confirm::YesAllNoCancel,
                   QString::fromStdString(OverwriteQuestion(photos.toStdString() + "/IMG_2041.JPG")));
     });

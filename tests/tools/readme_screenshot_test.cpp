@@ -6,7 +6,17 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include "tests/support/x_server.h"
+
 namespace {
+
+// Every window the tool draws, at the size it has.
+const struct {
+  const char* File;
+  QSize Size;
+} Windows[] = {{"main_window.png", {832, 505}}, {"progress.png", {381, 102}}, {"exif.png", {418, 478}},
+               {"settings.png", {454, 313}},    {"about.png", {431, 267}},    {"splash.png", {420, 160}},
+               {"message.png", {350, 200}}};
 
 // One run of the tool for every test: it draws seven windows.
 class ReadmeScreenshotTest : public ::testing::Test {
@@ -39,13 +49,7 @@ class ReadmeScreenshotTest : public ::testing::Test {
 TEST_F(ReadmeScreenshotTest, DrawsEveryWindowAtItsOwnSize) {
   // The windows are fixed-size; a window that was not drawn or drawn at
   // another size shows here.
-  const struct {
-    const char* File;
-    QSize Size;
-  } windows[] = {{"main_window.png", {832, 505}}, {"progress.png", {381, 102}}, {"exif.png", {418, 478}},
-                 {"settings.png", {454, 313}},    {"about.png", {431, 267}},    {"splash.png", {420, 160}},
-                 {"message.png", {350, 200}}};
-  for (const auto& window : windows) {
+  for (const auto& window : Windows) {
     const QImage picture(out_->path() + "/" + window.File);
     EXPECT_EQ(picture.size(), window.Size) << window.File;
   }
@@ -61,6 +65,26 @@ TEST_F(ReadmeScreenshotTest, TheMainWindowsRowsShowPhotosInAHomeNotInATemporaryF
   for (const QString& path : rows) {
     EXPECT_FALSE(path.startsWith(QDir::tempPath())) << path.toStdString();
     EXPECT_TRUE(path.startsWith("/home/anna/Pictures/Iceland 2026/")) << path.toStdString();
+  }
+}
+
+// The pictures a user sees: taken from the screen of a real X server, where
+// every window stands at its size and shows what it drew, not black.
+TEST(ReadmeScreenshotFromScreenTest, TakesEveryWindowFromTheScreen) {
+  stampora::test::XServer server;
+  QTemporaryDir out;
+  QProcess process;
+  process.setProcessEnvironment(server.Environment());
+  process.start(README_SCREENSHOT, {"--from-screen", out.path()});
+  ASSERT_TRUE(process.waitForFinished(120000));
+  ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  for (const auto& window : Windows) {
+    const QImage picture(out.path() + "/" + window.File);
+    ASSERT_EQ(picture.size(), window.Size) << window.File;
+    int black = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) black += (picture.pixel(x, y) & 0xFFFFFF) == 0;
+    EXPECT_LT(black, picture.width() * picture.height() / 4) << window.File;
   }
 }
 
