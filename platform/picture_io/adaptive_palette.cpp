@@ -1,6 +1,9 @@
 #include "platform/picture_io/adaptive_palette.h"
 
 #include <libimagequant.h>
+#ifdef _OPENMP
+#include <omp.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +57,21 @@ void SampleRow(liq_color out[], int y, int width, void* sample) {
   for (int x = 0; x < width; ++x, bgr += 3 * step) out[x] = {bgr[2], bgr[1], bgr[0], 255};
 }
 
+// libimagequant spreads its few milliseconds over OpenMP threads, which then
+// spin for a while waiting for more work: on a batch that already keeps every
+// core busy with photos, that spinning cost more than it saved. The limit is
+// the calling thread's own and is lifted again afterwards.
+class OneThreadHere {
+ public:
+#ifdef _OPENMP
+  OneThreadHere() : before_(omp_get_max_threads()) { omp_set_num_threads(1); }
+  ~OneThreadHere() { omp_set_num_threads(before_); }
+
+ private:
+  int before_;
+#endif
+};
+
 liq_color LiqColour(Colour colour) {
   return {static_cast<unsigned char>(RedOf(colour)), static_cast<unsigned char>(GreenOf(colour)),
           static_cast<unsigned char>(BlueOf(colour)), 255};
@@ -71,7 +89,10 @@ std::vector<Colour> PaletteFor(const Surface& picture, int colours, const std::v
                                    picture.Height() / sample.Step, 0));
   for (Colour colour : kept) Check(liq_image_add_fixed_color(image.get(), LiqColour(colour)));
   liq_result* quantized = nullptr;
-  Check(liq_image_quantize(image.get(), attr.get(), &quantized));
+  {
+    const OneThreadHere oneThread;
+    Check(liq_image_quantize(image.get(), attr.get(), &quantized));
+  }
   const Owned<liq_result> result(quantized);
   const liq_palette* palette = liq_get_palette(result.get());
   std::vector<Colour> colourList;

@@ -14,7 +14,8 @@ namespace stampora {
 // 4 x 4 x 4; the first look-up in a cell lists the entries that can be
 // nearest to any colour in it (a small cell picks from its large cell's list),
 // and every later look-up there compares only those, usually a handful. The
-// cells take 2.3 MiB and their lists at most a few MiB, whatever the picture.
+// cells take 2.3 MiB whatever the picture; their lists grow only with the
+// cells its colours fall in.
 class NearestColour {
  public:
   // 1 to 256 colours; PictureError otherwise.
