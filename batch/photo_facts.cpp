@@ -51,7 +51,7 @@ PhotoFacts ReadPhotoFacts(const std::string& path, int width, int height) {
   PhotoFacts facts;
   facts.FileName = FileNameOf(path);
   facts.SizeText = std::to_string(width) + " x " + std::to_string(height);
-  facts.Exif = ReadExifRecord(path);
+  facts.Exif = ReadExifRecord(path, width, height);
   facts.Exif.DateTime = PhotoDateText(facts.Exif.DateTime, path);
   return facts;
 }

@@ -5,7 +5,11 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include "platform/picture_io/atomic_file.h"
+#include "platform/picture_io/cursor_file.h"
+#include "platform/picture_io/magick_codec.h"
 #include "tests/photolist/photo_fixtures.h"
+#include "tests/support/scratch_folder.h"
 
 namespace stampora {
 namespace {
@@ -39,6 +43,39 @@ TEST(PhotoListTest, AnEntryHoldsWhatTheListShowsOfThePhoto) {
   EXPECT_LE(date, QDateTime::currentDateTime().addSecs(2));
   EXPECT_EQ(entry.ExifRecord.DateTime, entry.DateText);
   EXPECT_EQ(entry.ExifRecord.PixelXDimension, 120);
+}
+
+// exiv2 knows no size for these; the record takes the one the reader found.
+TEST(PhotoListTest, TheExifRecordHasThePixelSizeOfEveryPhoto) {
+  PhotoFolder folder;
+  folder.Write("scan.pcx", 31, 17);
+  folder.Write("icon.ico", 24, 20);
+  const Surface coded = test::Coded(23, 11);
+  auto encoded = [&](PictureFormat format, const std::vector<std::uint8_t>& alpha = {}) {
+    return MagickEncode(coded, alpha, {format, MagickCompression::None, 90, {}});
+  };
+  const std::vector<std::uint8_t> opaque(23 * 11, 255);
+  WriteFileAtomically(folder.Path("cursor.cur"), IconAsCursor(encoded(PictureFormat::Ico, opaque), {1, 2}));
+  WriteFileAtomically(folder.Path("phone.wbmp"), encoded(PictureFormat::Wbmp));
+  WriteFileAtomically(folder.Path("pixmap.pxm"), encoded(PictureFormat::Pnm));
+  // An EXIF segment that is not TIFF inside stops exiv2 before the frame
+  // header; the picture itself reads.
+  const std::string jpeg = folder.Write("damaged.jpg", 48, 32);
+  std::vector<std::uint8_t> bytes = test::ReadBytes(jpeg);
+  const std::uint8_t segment[] = {0xFF, 0xE1, 0,   16,  'E', 'x',  'i',  'f',  0,
+                                  0,    'I',  'I', '*', 0,   0xFF, 0xFF, 0xFF, 0x7F};
+  bytes.insert(bytes.begin() + 2, std::begin(segment), std::end(segment));
+  test::WriteBytes(jpeg, bytes);
+
+  const std::pair<const char*, QSize> photos[] = {{"scan.pcx", {31, 17}}, {"icon.ico", {24, 20}},
+                                                  {"cursor.cur", {23, 11}}, {"phone.wbmp", {23, 11}},
+                                                  {"pixmap.pxm", {23, 11}}, {"damaged.jpg", {48, 32}}};
+  PhotoList list;
+  for (const auto& [name, size] : photos) {
+    ASSERT_TRUE(list.AddPhotoFile(folder.Path(name), name)) << name;
+    const TMyExif& record = list[list.PhotoCount() - 1].ExifRecord;
+    EXPECT_EQ(QSize(record.PixelXDimension, record.PixelYDimension), size) << name;
+  }
 }
 
 TEST(PhotoListTest, TheThumbnailIsThePhotoInADarkFrameWithALightOuterEdge) {

@@ -193,6 +193,13 @@ TMyExif ReadExifRecord(const std::string& path) {
   return image ? RecordOf(*image) : TMyExif{};
 }
 
+TMyExif ReadExifRecord(const std::string& path, int width, int height) {
+  TMyExif record = ReadExifRecord(path);
+  record.PixelXDimension = width;
+  record.PixelYDimension = height;
+  return record;
+}
+
 int ReadExifOrientation(const std::string& path) {
   const ImagePtr image = OpenForReading(path);
   const int orientation = image ? Integer(image->exifData(), "Exif.Image.Orientation") : 0;

@@ -16,6 +16,11 @@ namespace stampora {
 // text there. The pixel size is the picture's own, from the file's header.
 TMyExif ReadExifRecord(const std::string& path);
 
+// The same with the pixel size the picture's reader found, upright: exiv2
+// knows no size for formats it does not read (PCX, icons, WBMP, PNM) nor for
+// a JPEG whose EXIF stops it before the frame header.
+TMyExif ReadExifRecord(const std::string& path, int width, int height);
+
 // The photo's EXIF orientation 1..8; 1 when it is absent, out of range or
 // the file cannot be read.
 int ReadExifOrientation(const std::string& path);
