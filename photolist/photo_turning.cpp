@@ -28,7 +28,7 @@ struct KeptFormat {
 };
 
 constexpr KeptFormat KeptFormats[] = {
-    {".jp2", PictureFormat::Jp2, true},     {".psd", PictureFormat::Psd, true},  {".pxm", PictureFormat::Pnm, false},
+    {".jp2", PictureFormat::Jp2, true},    {".psd", PictureFormat::Psd, true}, {".pxm", PictureFormat::Pnm, false},
     {".wbmp", PictureFormat::Wbmp, false}, {".cur", PictureFormat::Cur, true},
 };
 

@@ -178,7 +178,8 @@ TEST_F(MainWindowTurningTest, JpegTwoThousandPsdPixmapWirelessBitmapAndCursorPho
   };
   std::vector<std::string> names;
   for (const KeptFormatCase& c : cases) {
-    RunTool("convert", {QString::fromStdString(Folder.Path(c.Source)), c.Coder + QString::fromStdString(Folder.Path(c.Name))});
+    RunTool("convert",
+            {QString::fromStdString(Folder.Path(c.Source)), c.Coder + QString::fromStdString(Folder.Path(c.Name))});
     names.push_back(c.Name);
   }
   // ImageMagick writes cursors as icons; this one is made a cursor whose hot
@@ -216,8 +217,9 @@ TEST_F(MainWindowTurningTest, APsdKeepsItsColourProfile) {
   profile.replace(36, 4, "acsp");
   std::ofstream(Folder.Path("profile.icc"), std::ios::binary) << profile;
   Folder.Write("colour.png", 10, 6);
-  RunTool("convert", {QString::fromStdString(Folder.Path("colour.png")), "-profile",
-                      QString::fromStdString(Folder.Path("profile.icc")), QString::fromStdString(Folder.Path("photo.psd"))});
+  RunTool("convert",
+          {QString::fromStdString(Folder.Path("colour.png")), "-profile",
+           QString::fromStdString(Folder.Path("profile.icc")), QString::fromStdString(Folder.Path("photo.psd"))});
   std::filesystem::remove(Folder.Path("colour.png"));
   ASSERT_EQ(ReadPicture(Folder.Path("photo.psd")).IccProfile.size(), profile.size());
   AddAndSelectAll({"photo.psd"});

@@ -94,7 +94,8 @@ TEST_F(TsureFormTest, EscAnswersCancelWhereThereIsOneAndIsTheCloseBoxElsewhere) 
     Confirm Mode;
     bool Cancel;
   };
-  for (const Case& c : {Case{Confirm::YesAllNoCancel, true}, Case{Confirm::OkCancel, true}, Case{Confirm::OkOnly, false}}) {
+  for (const Case& c :
+       {Case{Confirm::YesAllNoCancel, true}, Case{Confirm::OkCancel, true}, Case{Confirm::OkOnly, false}}) {
     SCOPED_TRACE(static_cast<int>(c.Mode));
     bool closed = false;
     const ConfirmAnswer answer = AskAndThen(c.Mode, "Overwrite?", [&] {

@@ -37,12 +37,14 @@ void RunTool(const QString& program, const QStringList& arguments, const std::st
 }
 
 void WritePpm(const std::string& path, const Surface& picture) {
-  const std::string header = "P6\n" + std::to_string(picture.Width()) + " " + std::to_string(picture.Height()) + "\n255\n";
+  const std::string header =
+      "P6\n" + std::to_string(picture.Width()) + " " + std::to_string(picture.Height()) + "\n255\n";
   Bytes bytes(header.begin(), header.end());
   for (int y = 0; y < picture.Height(); ++y)
     for (int x = 0; x < picture.Width(); ++x) {
       const Colour pixel = picture.PixelAt(x, y);
-      for (int channel : {RedOf(pixel), GreenOf(pixel), BlueOf(pixel)}) bytes.push_back(static_cast<std::uint8_t>(channel));
+      for (int channel : {RedOf(pixel), GreenOf(pixel), BlueOf(pixel)})
+        bytes.push_back(static_cast<std::uint8_t>(channel));
     }
   test::WriteBytes(path, bytes);
 }
@@ -64,9 +66,12 @@ std::string CameraLikeJpeg(const ScratchFolder& folder, const Coding& coding, in
   const std::string photo = folder.Path(std::string(coding.Name) + ".jpg");
   WritePpm(ppm, test::TestPicture(width, height));
   test::WriteBytes(icc, test::RgbIccProfile());
-  QStringList arguments = {"-quality", "98", "-icc", QString::fromStdString(icc), "-outfile", QString::fromStdString(coded)};
-  if (coding.Grey) arguments << "-grayscale";
-  else arguments << "-sample" << coding.Sampling;
+  QStringList arguments = {
+      "-quality", "98", "-icc", QString::fromStdString(icc), "-outfile", QString::fromStdString(coded)};
+  if (coding.Grey)
+    arguments << "-grayscale";
+  else
+    arguments << "-sample" << coding.Sampling;
   if (coding.Progressive) arguments << "-progressive";
   RunTool("cjpeg", arguments << QString::fromStdString(ppm));
   RunTool("wrjpgcom", {"-comment", "Holiday, day one", QString::fromStdString(coded)}, photo);
@@ -86,7 +91,7 @@ std::string CameraLikeJpeg(const ScratchFolder& folder, const Coding& coding, in
 Bytes Jpegtran(const ScratchFolder& folder, const std::string& photo, const QStringList& operation) {
   const std::string out = folder.Path("jpegtran.jpg");
   RunTool("jpegtran", QStringList{"-perfect", "-copy", "none"} << operation << "-outfile" << QString::fromStdString(out)
-                                                          << QString::fromStdString(photo));
+                                                               << QString::fromStdString(photo));
   return test::ReadBytes(out);
 }
 
@@ -109,7 +114,10 @@ CodedFacts ReadCoding(const Bytes& jpeg) {
   jpeg_read_header(&info, TRUE);
   jvirt_barray_ptr* arrays = jpeg_read_coefficients(&info);
   CodedFacts facts{{static_cast<int>(info.image_width), static_cast<int>(info.image_height)},
-                   info.progressive_mode != FALSE, {}, {}, {}};
+                   info.progressive_mode != FALSE,
+                   {},
+                   {},
+                   {}};
   for (int c = 0; c < info.num_components; ++c) {
     jpeg_component_info& component = info.comp_info[c];
     facts.Sampling.emplace_back(component.h_samp_factor, component.v_samp_factor);
@@ -117,7 +125,8 @@ CodedFacts ReadCoding(const Bytes& jpeg) {
     facts.Tables.emplace_back(table->quantval, table->quantval + DCTSIZE2);
     std::vector<JCOEF>& blocks = facts.Blocks.emplace_back();
     for (JDIMENSION row = 0; row < component.height_in_blocks; ++row) {
-      JBLOCKARRAY line = (*info.mem->access_virt_barray)(reinterpret_cast<j_common_ptr>(&info), arrays[c], row, 1, FALSE);
+      JBLOCKARRAY line =
+          (*info.mem->access_virt_barray)(reinterpret_cast<j_common_ptr>(&info), arrays[c], row, 1, FALSE);
       for (JDIMENSION column = 0; column < component.width_in_blocks; ++column)
         blocks.insert(blocks.end(), line[0][column], line[0][column] + DCTSIZE2);
     }
@@ -143,7 +152,8 @@ std::vector<Bytes> ExifSegmentsOf(const Bytes& jpeg) {
   static const std::string Signature("Exif\0\0", 6);
   std::vector<Bytes> segments;
   for (std::size_t at = 0; at + 10 < jpeg.size(); ++at) {
-    if (jpeg[at] != 0xFF || jpeg[at + 1] != 0xE1 || !std::equal(Signature.begin(), Signature.end(), jpeg.begin() + at + 4))
+    if (jpeg[at] != 0xFF || jpeg[at + 1] != 0xE1 ||
+        !std::equal(Signature.begin(), Signature.end(), jpeg.begin() + at + 4))
       continue;
     const std::size_t length = static_cast<std::size_t>(jpeg[at + 2]) << 8 | jpeg[at + 3];
     segments.emplace_back(jpeg.begin() + at + 4, jpeg.begin() + at + 2 + length);
@@ -156,8 +166,9 @@ Bytes Turned(const std::string& photo, PixelTransform transform, const Bytes& ex
 }
 
 const Coding Codings[] = {
-    {"yuv420", "2x2", false}, {"yuv420_progressive", "2x2", true}, {"yuv422", "2x1", false},
-    {"yuv422_progressive", "2x1", true}, {"grey", "1x1", false, true},
+    {"yuv420", "2x2", false},     {"yuv420_progressive", "2x2", true},
+    {"yuv422", "2x1", false},     {"yuv422_progressive", "2x1", true},
+    {"grey", "1x1", false, true},
 };
 
 struct Command {
@@ -266,8 +277,9 @@ TEST_P(JpegTransformPartialTest, APartialMcuComingToTheTopOrLeftIsCodedAgainWith
     // afresh with the photo's quality and sampling.
     const Surface expected = Transformed(shown.Colour, transform);
     WritePpm(Folder.Path("turned.ppm"), expected);
-    RunTool("cjpeg", {"-quality", "98", "-sample", sampling, "-outfile", QString::fromStdString(Folder.Path("afresh.jpg")),
-                      QString::fromStdString(Folder.Path("turned.ppm"))});
+    RunTool("cjpeg",
+            {"-quality", "98", "-sample", sampling, "-outfile", QString::fromStdString(Folder.Path("afresh.jpg")),
+             QString::fromStdString(Folder.Path("turned.ppm"))});
     const double ours = test::Psnr(Decoded(Folder, turned).Colour, expected);
     const double afresh = test::Psnr(DecodeJpegFile(Folder.Path("afresh.jpg")).Colour, expected);
     EXPECT_GT(ours, afresh);
