@@ -23,6 +23,12 @@ function(stampora_install_data folder)
   install(DIRECTORY "${folder}" DESTINATION ${STAMPORA_PROGRAM_DIR})
 endfunction()
 
+# Installs a shipped data file (for example the default watermark) into the
+# program folder itself.
+function(stampora_install_data_file file)
+  install(FILES "${file}" DESTINATION ${STAMPORA_PROGRAM_DIR})
+endfunction()
+
 # Runs once the whole project is read, so that it comes after every other
 # install rule and sees every installed file.
 function(stampora_install_finish)
