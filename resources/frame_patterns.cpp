@@ -142,6 +142,7 @@ QImage TornPaper() {
   const TilingNoise noise(44);
   QImage art = ShadeByPixel(Paper, [&noise](int x, int y) {
     const EdgePlace place = PlaceOnEdge(x, y);
+    if (place.Inwards > 112) return 0.0;  // beyond the deepest tear
     const double offset = place.Side * 0.25;
     const double rag = 70 + 28 * noise.Fractal(place.Along + offset, 0.3, 8, 2) +
                        12 * noise.Fractal(place.Along + offset, 0.7, 96, 3);
