@@ -9,7 +9,7 @@ QStringList SplitLines(const QByteArray& content) {
   QStringList lines;
   for (QByteArray line : content.split('\n')) {
     if (line.endsWith('\r')) line.chop(1);
-    if (!line.isEmpty()) lines.append(QString::fromUtf8(line));
+    if (lines.isEmpty() || !line.isEmpty()) lines.append(QString::fromUtf8(line));
   }
   return lines;
 }
@@ -22,7 +22,7 @@ UninstallLog UninstallLog::Read(const QString& path) {
   const QByteArray content = file.readAll();
   if (file.error() != QFileDevice::NoError) return {State::Unreadable, {}};
   QStringList lines = SplitLines(content);
-  if (lines.isEmpty() || lines.first() != QLatin1String(LogFirstLine)) return {State::Foreign, {}};
+  if (lines.first() != QLatin1String(LogFirstLine)) return {State::Foreign, {}};
   return {State::Read, std::move(lines)};
 }
 

@@ -14,8 +14,9 @@ class UninstallLog {
  public:
   enum class State { Read, Unreadable, Foreign };
 
-  // Reads the log as UTF-8; blank lines are dropped and a line's trailing
-  // carriage return is not part of it.
+  // Reads the log as UTF-8; a line's trailing carriage return is not part of
+  // it. The first line must be the marker itself, not blank; blank lines
+  // after it are dropped.
   static UninstallLog Read(const QString& path);
 
   State Status() const { return LogState; }

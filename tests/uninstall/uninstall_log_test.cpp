@@ -28,6 +28,8 @@ TEST(UninstallLogTest, OnlyALogThatStartsExactlyWithItsFirstLineIsRead) {
       {"trailing space", "Stampora Uninstall \n/a\n", UninstallLog::State::Foreign, {}},
       {"another program's", "Other Uninstall\n/a\n", UninstallLog::State::Foreign, {}},
       {"empty", "", UninstallLog::State::Foreign, {}},
+      {"blank first line", "\nStampora Uninstall\n/a\n", UninstallLog::State::Foreign, {}},
+      {"blank first line, windows line ends", "\r\nStampora Uninstall\r\n/a\r\n", UninstallLog::State::Foreign, {}},
   };
   Sandbox sandbox;
   for (const LogCase& c : cases) {
