@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <algorithm>
 
 #include "widgets/sprite_button.h"
 #include "widgets/window_shape.h"
@@ -47,7 +48,9 @@ void Tprogress_form::Begin(QWidget* owner, int itemCount, const QString& caption
     DisabledOwner = owner;
   }
   raise();
-  Gauge1->setRange(0, itemCount);
+  // With no items the bar stays empty: Qt shows a range of 0 to 0 as a busy
+  // animation instead.
+  Gauge1->setRange(0, std::max(itemCount, 1));
   Gauge1->setValue(0);
   QApplication::processEvents();
 }

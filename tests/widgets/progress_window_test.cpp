@@ -41,6 +41,13 @@ class TprogressFormTest : public testing::Test {
   Tprogress_form Progress;
 };
 
+TEST_F(TprogressFormTest, NoItemsShowAnEmptyBarNotABusyOne) {
+  Progress.Begin(&Owner, 0, "Loading...", true);
+  EXPECT_GT(Progress.Gauge1->maximum(), Progress.Gauge1->minimum());  // 0 to 0 is Qt's busy animation
+  EXPECT_EQ(Progress.Gauge1->value(), Progress.Gauge1->minimum());
+  Progress.Finish();
+}
+
 TEST_F(TprogressFormTest, BeginShowsTheWindowOnTopOfItsDisabledOwner) {
   Progress.StopRequested = true;
   Progress.Begin(&Owner, 7, "Loading...", true);
