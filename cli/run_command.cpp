@@ -17,6 +17,7 @@
 #include "platform/paths/path_parts.h"
 #include "platform/picture_io/file_bytes.h"
 #include "platform/picture_io/file_picture_source.h"
+#include "platform/picture_io/jpeg_blocks.h"
 #include "platform/picture_io/picture_error.h"
 
 namespace stampora {
@@ -143,6 +144,7 @@ int Run(const RunOptions& options) {
   input.NewNames = NewNames(design, options, input.Photos);
   if (options.DryRun) return DryRun(input);
 
+  if (options.Output.KeepJpegBlocks) KeepMemoryForJpegBlocks();  // before the threads start
   const ResizeSettings resize = ResizeFor(design, options);
   const auto makeProcessor = [&] {
     return std::make_unique<TemplateProcessor>(templateBytes, AppDir(), options.Output, resize, input.Photos);

@@ -1,7 +1,12 @@
 #include "platform/picture_io/jpeg_blocks.h"
 
+#include <malloc.h>
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <climits>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -66,15 +71,26 @@ class Compression {
   Compression& operator=(const Compression&) = delete;
   ~Compression() {
     jpeg_destroy_compress(&Info);
+    // libjpeg frees the buffers it grew itself, but not the one it was given.
+    if (given_ != buffer_) std::free(given_);
     std::free(buffer_);
   }
 
-  void ToMemory() { jpeg_mem_dest(&Info, &buffer_, &size_); }
+  // Into memory, starting with room for `expected` bytes, so that a large
+  // file is not copied again each time the buffer doubles.
+  void ToMemory(std::size_t expected = 0) {
+    if (expected > 0) {
+      given_ = buffer_ = static_cast<unsigned char*>(std::malloc(expected));
+      size_ = buffer_ != nullptr ? expected : 0;
+    }
+    jpeg_mem_dest(&Info, &buffer_, &size_);
+  }
   std::vector<std::uint8_t> Bytes() const { return {buffer_, buffer_ + size_}; }
 
   jpeg_compress_struct Info{};
 
  private:
+  unsigned char* given_ = nullptr;
   unsigned char* buffer_ = nullptr;
   unsigned long size_ = 0;
 };
@@ -165,6 +181,24 @@ bool RunDecode(Decompression& decompression, const std::vector<std::uint8_t>& by
 }
 
 }  // namespace
+
+void KeepMemoryForJpegBlocks() {
+  // One heap for every thread; large blocks come from it rather than from
+  // mappings of their own, and it is never handed back.
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_MAX, 0);
+  mallopt(M_TRIM_THRESHOLD, INT_MAX);
+  // Address space at the heap's top, marked for huge pages and freed again,
+  // so that the photos' memory is touched a huge page at a time. Nothing is
+  // used until touched; where the system refuses the space, nothing changes.
+  constexpr std::size_t Reserve = std::size_t{1} << 30, HugePage = std::size_t{2} << 20;
+  if (void* block = std::malloc(Reserve)) {
+    const auto first = (reinterpret_cast<std::uintptr_t>(block) + HugePage - 1) / HugePage * HugePage;
+    const auto end = (reinterpret_cast<std::uintptr_t>(block) + Reserve) / HugePage * HugePage;
+    ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+    std::free(block);
+  }
+}
 
 struct JpegBlocks::Codec {
   explicit Codec(std::vector<std::uint8_t> bytes) : Bytes(std::move(bytes)) {
@@ -352,7 +386,9 @@ bool JpegBlocks::Codec::RunDcPicture(Compression& compression) {
 bool JpegBlocks::Codec::RunEncode(const std::vector<std::uint8_t>& exifSegment, Compression& compression) {
   if (setjmp(Error.Jump)) return false;
   jpeg_compress_struct& info = compression.Info;
-  compression.ToMemory();
+  // Written with the standard Huffman tables, the file comes out a little
+  // larger than a photo coded with tables of its own.
+  compression.ToMemory(Bytes.size() + Bytes.size() / 4 + exifSegment.size() + IccLength + 4096);
   jpeg_copy_critical_parameters(&Source, &info);
   if (Source.progressive_mode) jpeg_simple_progression(&info);
   info.arith_code = Source.arith_code;

@@ -15,6 +15,13 @@
 
 namespace stampora {
 
+// libjpeg allocates the coefficients of every photo afresh, about twice the
+// memory of its pixels, and fresh memory from the system costs a page fault
+// every 4 KiB: more than reading the coefficients takes. Keeps the memory a
+// photo frees in the process for the next one, on huge pages. Process-wide:
+// call once, before the threads of a run start.
+void KeepMemoryForJpegBlocks();
+
 class JpegBlocks {
  public:
   // Reads the header of the JPEG file held in bytes. Throws PictureError
