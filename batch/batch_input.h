@@ -17,6 +17,12 @@ struct BatchInput {
   int FormatIndex = 1;
   // The new name of every photo when the design renames, else nothing.
   std::optional<std::vector<std::string>> NewNames;
+  // When the run is one shard of the list: the photos it processes, by index
+  // in Photos, in list order. Names and counters stay those of the whole list.
+  std::optional<std::vector<int>> Shard;
 };
+
+// The indices of the photos the run processes, in list order.
+std::vector<int> RunIndices(const BatchInput& input);
 
 }  // namespace stampora

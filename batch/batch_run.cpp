@@ -131,7 +131,7 @@ std::vector<PlannedPhoto> PlanEveryPhoto(const BatchInput& input, BatchQuestions
                                          BatchReport& report) {
   Planner planner(input, questions, report);
   std::vector<PlannedPhoto> planned;
-  for (int i = 0; i < static_cast<int>(input.Photos.size()); ++i) {
+  for (const int i : RunIndices(input)) {
     PhotoOutcome outcome = FreshOutcome(input, i);
     const Decision decision = planner.Plan(outcome);
     if (decision == Decision::Cancel) break;
@@ -219,13 +219,14 @@ BatchReport RunBatch(const BatchInput& input, BatchQuestions& questions, BatchOb
   BatchReport report;
   if (!CheckOutputFolder(input, questions, report)) return report;
   report.Started = true;
-  observer.RunStarted(static_cast<int>(input.Photos.size()));
+  const std::vector<int> indices = RunIndices(input);
+  observer.RunStarted(static_cast<int>(indices.size()));
   observer.KeepResponsive();
   Planner planner(input, questions, report);
-  for (int i = 0; i < static_cast<int>(input.Photos.size()); ++i) {
+  for (std::size_t position = 0; position < indices.size(); ++position) {
     if (observer.StopRequested()) break;
-    observer.PhotoStarted(i + 1);
-    PhotoOutcome outcome = FreshOutcome(input, i);
+    observer.PhotoStarted(static_cast<int>(position) + 1);
+    PhotoOutcome outcome = FreshOutcome(input, indices[position]);
     const Decision decision = planner.Plan(outcome);
     if (decision == Decision::Cancel) break;
     if (decision == Decision::Write) {
@@ -247,7 +248,7 @@ BatchReport RunBatchInParallel(const BatchInput& input, BatchQuestions& question
   BatchReport report;
   if (!CheckOutputFolder(input, questions, report)) return report;
   report.Started = true;
-  observer.RunStarted(static_cast<int>(input.Photos.size()));
+  observer.RunStarted(static_cast<int>(RunIndices(input).size()));
   std::vector<PlannedPhoto> planned = PlanEveryPhoto(input, questions, observer, report);
   ProcessChains(planned, ChainsOfWork(planned, input.Photos), observer, makeProcessor, jobs);
   for (PlannedPhoto& photo : planned) {

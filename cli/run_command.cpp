@@ -7,6 +7,7 @@
 
 #include "batch/output_paths.h"
 #include "batch/photo_files.h"
+#include "batch/shards.h"
 #include "cli/run_options.h"
 #include "cli/run_reporter.h"
 #include "cli/template_processor.h"
@@ -108,7 +109,7 @@ ResizeSettings ResizeFor(const LayerList& design, const RunOptions& options) {
 
 int DryRun(const BatchInput& input) {
   int failures = 0;
-  for (int i = 0; i < static_cast<int>(input.Photos.size()); ++i) {
+  for (const int i : RunIndices(input)) {
     try {
       const std::string output = OutputPathFor(input, i);
       if (auto problem = PhotoReadProblem(input.Photos[i])) throw std::runtime_error(*problem);
@@ -142,6 +143,7 @@ int Run(const RunOptions& options) {
   input.OutputDir = options.Output.OutputDir;
   input.FormatIndex = options.Output.FormatIndex;
   input.NewNames = NewNames(design, options, input.Photos);
+  if (options.Shard) input.Shard = ShardPhotos(input, options.Shard->Index, options.Shard->Count);
   if (options.DryRun) return DryRun(input);
 
   if (options.Output.KeepJpegBlocks) KeepMemoryForJpegBlocks();  // before the threads start

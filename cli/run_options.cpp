@@ -104,9 +104,76 @@ const OptionSpec Specs[] = {
     {"overwrite", "POLICY", "Existing outputs: ask (default; skip when not on a terminal), all or skip."},
     {"jobs", "N", "Photos processed at once (default: the number of cores)."},
     {"first-index", "N", "Index of the first photo in a larger list, for the counters of a shard."},
+    {"shard", "K/N|auto",
+     "Process only the K-th of N parts of the photo list, with the names and counters of the whole run. auto takes "
+     "K and N from a Slurm job array; auto/N takes K from SLURM_ARRAY_TASK_ID or a Kubernetes Indexed Job's "
+     "JOB_COMPLETION_INDEX, counted from 0."},
     {"dry-run", nullptr, "Print source -> output for every photo and write nothing."},
     {"json", nullptr, "One JSON object per photo on standard output."},
 };
+
+// A variable of the scheduler's as a whole number; nothing when it is not set.
+std::optional<long long> SchedulerNumber(const char* name) {
+  if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
+  bool ok = false;
+  const long long value = qEnvironmentVariable(name).trimmed().toLongLong(&ok);
+  if (!ok) throw UsageError(std::string("--shard auto: ") + name + " is \"" + qEnvironmentVariable(name).toStdString() +
+                            "\", not a whole number");
+  return value;
+}
+
+// "auto": the part a task of a Slurm array takes, counted in the array's
+// steps from its first id, of as many parts as the array has tasks.
+ShardChoice SlurmArrayShard(long long id) {
+  const long long first = SchedulerNumber("SLURM_ARRAY_TASK_MIN").value_or(0);
+  const long long step = std::max(1LL, SchedulerNumber("SLURM_ARRAY_TASK_STEP").value_or(1));
+  const auto count = SchedulerNumber("SLURM_ARRAY_TASK_COUNT");
+  if (!count) throw UsageError("--shard auto: SLURM_ARRAY_TASK_COUNT is not set; give --shard auto/N");
+  if (id < first || (id - first) % step != 0 || (id - first) / step >= *count) {
+    throw UsageError("--shard auto: Slurm array task " + std::to_string(id) + " is not one of " +
+                     std::to_string(*count) + " evenly spaced tasks from " + std::to_string(first) +
+                     "; give the array as a range, or give --shard auto/N");
+  }
+  return {static_cast<int>((id - first) / step + 1), static_cast<int>(*count)};
+}
+
+// "auto" or "auto/N": the part this task of a job array takes. With N, the
+// task's index counts from 0 (a Slurm array 0 to N - 1, a Kubernetes Indexed
+// Job), so that a task run again alone still takes its own part.
+ShardChoice ScheduledShard(std::optional<long long> count) {
+  const auto slurm = SchedulerNumber("SLURM_ARRAY_TASK_ID");
+  if (slurm && !count) return SlurmArrayShard(*slurm);
+  const char* name = slurm ? "SLURM_ARRAY_TASK_ID" : "JOB_COMPLETION_INDEX";
+  const auto index = slurm ? slurm : SchedulerNumber(name);
+  if (!index) throw UsageError("--shard auto: neither SLURM_ARRAY_TASK_ID nor JOB_COMPLETION_INDEX is set");
+  // A Kubernetes Indexed Job tells each pod its index, but not how many there are.
+  if (!count) throw UsageError("--shard auto: a Kubernetes job does not tell its number of completions; give --shard auto/N");
+  if (*index < 0 || *index >= *count) {
+    throw UsageError("--shard auto/" + std::to_string(*count) + ": " + name + " " + std::to_string(*index) +
+                     " is not from 0 to " + std::to_string(*count - 1));
+  }
+  return {static_cast<int>(*index + 1), static_cast<int>(*count)};
+}
+
+ShardChoice Shard(const QString& text) {
+  static const QRegularExpression form("^(auto|\\d+)(?:/(\\d+))?$");
+  const auto match = form.match(text.trimmed().toLower());
+  const auto refuse = [&] {
+    return UsageError("--shard takes K/N with 1 <= K <= N, auto or auto/N, not \"" + text.toStdString() + "\"");
+  };
+  if (!match.hasMatch()) throw refuse();
+  std::optional<long long> count;
+  if (match.hasCaptured(2)) {
+    bool ok = false;
+    count = match.captured(2).toLongLong(&ok);
+    if (!ok || *count < 1 || *count > 1000000) throw refuse();
+  }
+  if (match.captured(1) == "auto") return ScheduledShard(count);
+  bool ok = false;
+  const long long index = match.captured(1).toLongLong(&ok);
+  if (!ok || !count || index < 1 || index > *count) throw refuse();
+  return {static_cast<int>(index), static_cast<int>(*count)};
+}
 
 void DefineOptions(QCommandLineParser& parser) {
   for (const OptionSpec& spec : Specs) {
@@ -199,6 +266,10 @@ RunOptions ParseRunOptions(const QStringList& arguments) {
                                       : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   if (parser.isSet("first-index")) {
     options.FirstIndex = WholeNumber("first-index", parser.value("first-index"), 0, 1000000000LL);
+  }
+  if (parser.isSet("shard")) {
+    if (parser.isSet("first-index")) throw UsageError("give --shard or --first-index, not both");
+    options.Shard = Shard(parser.value("shard"));
   }
   options.DryRun = parser.isSet("dry-run");
   options.Json = parser.isSet("json");

@@ -30,6 +30,12 @@ struct RenameOverrides {
   std::optional<int> CaseChange;
 };
 
+// One shard of the photo list: the Index-th (from 1) of Count parts.
+struct ShardChoice {
+  int Index = 1;
+  int Count = 1;
+};
+
 struct RunOptions {
   std::string TemplatePath;
   std::vector<std::string> Inputs;  // photos and folders
@@ -39,6 +45,7 @@ struct RunOptions {
   OverwritePolicy Overwrite = OverwritePolicy::Ask;
   int Jobs = 1;
   long long FirstIndex = 0;
+  std::optional<ShardChoice> Shard;
   bool DryRun = false;
   bool Json = false;
   bool Help = false;

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcessEnvironment>
 
 #include <pty.h>
 #include <sys/wait.h>
@@ -10,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "engine/layers/text_layer.h"
 #include "engine/template/template_file.h"
@@ -17,6 +21,7 @@
 #include "platform/picture_io/exif/exif_metadata.h"
 #include "platform/picture_io/picture_reader.h"
 #include "platform/picture_io/picture_writer.h"
+#include "tests/platform/picture_io/jpeg_fixtures.h"
 #include "tests/support/scratch_folder.h"
 
 namespace stampora {
@@ -31,9 +36,13 @@ struct Result {
   std::string out, err;
 };
 
-Result RunBatchProgram(const QStringList& arguments) {
+// Runs the program; `environment` adds variables to the test's own.
+Result RunBatchProgram(const QStringList& arguments, const std::map<QString, QString>& environment = {}) {
   QProcess process;
   process.setProcessChannelMode(QProcess::SeparateChannels);
+  QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+  for (const auto& [name, value] : environment) variables.insert(name, value);
+  process.setProcessEnvironment(variables);
   process.start(STAMPORA_BATCH, arguments);
   process.closeWriteChannel();
   process.waitForFinished(120000);
@@ -268,6 +277,127 @@ TEST_F(StamporaBatchTest, AToFolderThatCannotBeUsedIsNamedWithWhatIsWrong) {
     EXPECT_EQ(run.out, "");
   }
   EXPECT_FALSE(fs::exists(folder_ / "no"));
+}
+
+TEST_F(StamporaBatchTest, KeptBlocksAreReportedPhotoByPhotoWithTheReasonWhereTheyCannotBe) {
+  const Result run = RunBatchProgram({"run", "-t", QString::fromStdString(Design()), "--to", Path("out"),
+                                      "--jpeg-keep-blocks", "--json", Path("in")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::map<std::string, QJsonObject> bySource;
+  for (const QString& line : QString::fromStdString(run.out).split('\n', Qt::SkipEmptyParts)) {
+    const QJsonObject object = QJsonDocument::fromJson(line.toUtf8()).object();
+    bySource[fs::path(object["source"].toString().toStdString()).filename().string()] = object;
+  }
+  ASSERT_EQ(bySource.size(), 3u) << run.out;
+  for (const char* jpeg : {"camera.jpg", "plain.jpg"}) {
+    EXPECT_EQ(bySource[jpeg]["path"].toString(), "kept-blocks") << jpeg;
+    EXPECT_GT(bySource[jpeg]["mcus"].toInt(), bySource[jpeg]["reencoded_mcus"].toInt()) << jpeg;
+    EXPECT_GT(bySource[jpeg]["reencoded_mcus"].toInt(), 0) << jpeg;
+  }
+  EXPECT_EQ(bySource["other.png"]["path"].toString(), "whole");
+  EXPECT_EQ(bySource["other.png"]["fallback"].toString(), "the photo is not a JPEG");
+  EXPECT_NE(run.err.find("2 kept their JPEG blocks, 1 written whole"), std::string::npos) << run.err;
+
+  // Without the option nothing changes.
+  const Result plain = RunBatchProgram({"run", "-t", QString::fromStdString(Design()), "--to", Path("plain"), "--json",
+                                        Path("in/plain.jpg")});
+  EXPECT_EQ(plain.out.find("\"path\""), std::string::npos) << plain.out;
+  EXPECT_EQ(plain.err.find("kept their"), std::string::npos) << plain.err;
+}
+
+// The files of a folder and their bytes.
+std::map<std::string, std::vector<std::uint8_t>> FolderBytes(const fs::path& folder) {
+  std::map<std::string, std::vector<std::uint8_t>> files;
+  for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename().string()] = test::ReadBytes(entry.path().string());
+  return files;
+}
+
+TEST_F(StamporaBatchTest, ShardsTogetherWriteTheFilesOfOneRunByteForByte) {
+  // Seven photos, and an eighth of the same name in another folder, whose
+  // output replaces the first x.jpg's.
+  fs::create_directories(folder_ / "many");
+  fs::create_directories(folder_ / "later");
+  for (int i = 0; i < 7; ++i) {
+    const std::string name = i == 6 ? "x.jpg" : "p" + std::to_string(i) + ".jpg";
+    test::WriteBytes((folder_ / "many" / name).string(), test::MakeJpeg(Surface(96 + 16 * i, 64), {}));
+  }
+  test::WriteBytes((folder_ / "later" / "x.jpg").string(), test::MakeJpeg(Surface(200, 100), {}));
+  const QStringList runs[] = {
+      {"--rename", "TRIP_###", "--counter-start", "7"},
+      {"--overwrite", "all"},
+  };
+  for (const QStringList& naming : runs) {
+    SCOPED_TRACE(naming.join(' ').toStdString());
+    const QStringList common = QStringList{"run", "-t", QString::fromStdString(Design()), "--jobs", "1"} + naming;
+    fs::remove_all(folder_ / "one");
+    ASSERT_EQ(RunBatchProgram(common + QStringList{"--to", Path("one"), Path("many"), Path("later/x.jpg")}).exitCode, 0);
+    const auto one = FolderBytes(folder_ / "one");
+    ASSERT_EQ(one.size(), naming.contains("--rename") ? 8u : 7u);
+    for (const int shards : {2, 3, 5}) {
+      const fs::path together = folder_ / ("shards" + std::to_string(shards));
+      fs::remove_all(together);
+      for (int shard = shards; shard >= 1; --shard) {  // in any order
+        const Result run = RunBatchProgram(common + QStringList{"--shard", QString("%1/%2").arg(shard).arg(shards), "--to",
+                                                                 QString::fromStdString(together.string()), Path("many"),
+                                                                 Path("later/x.jpg")});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+      }
+      EXPECT_EQ(FolderBytes(together), one) << shards << " shards";
+    }
+  }
+
+  // A shard run again skips what it finished and writes the same files.
+  const fs::path rerun = folder_ / "shards3";
+  const auto before = FolderBytes(rerun);
+  fs::remove(rerun / "p0.jpg");
+  const Result again = RunBatchProgram({"run", "-t", QString::fromStdString(Design()), "--shard", "1/3", "--overwrite",
+                                        "skip", "--to", QString::fromStdString(rerun.string()), Path("many"),
+                                        Path("later/x.jpg")});
+  ASSERT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_NE(again.err.find("1 written, 2 skipped, 0 failed"), std::string::npos) << again.err;
+  EXPECT_EQ(FolderBytes(rerun), before);
+}
+
+TEST_F(StamporaBatchTest, ShardAutoReadsTheSchedulersIndexAndBadShardsAreUsageErrors) {
+  const QStringList dry{"run", "-t", QString::fromStdString(Design()), "--dry-run", "--to", Path("out"), Path("in")};
+  const auto listed = [&](const QStringList& shard, const std::map<QString, QString>& environment) {
+    const Result run = RunBatchProgram(dry + shard, environment);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return run.out;
+  };
+  const std::string second = listed({"--shard", "2/3"}, {});
+  EXPECT_NE(second, listed({"--shard", "1/3"}, {}));
+  EXPECT_EQ(listed({"--shard", "auto"}, {{"SLURM_ARRAY_TASK_ID", "11"}, {"SLURM_ARRAY_TASK_MIN", "10"},
+                                         {"SLURM_ARRAY_TASK_COUNT", "3"}, {"SLURM_ARRAY_TASK_STEP", "1"}}),
+            second);
+  EXPECT_EQ(listed({"--shard", "auto/3"}, {{"JOB_COMPLETION_INDEX", "1"}}), second);
+  // A task run again alone, in an array of its own.
+  EXPECT_EQ(listed({"--shard", "auto/3"}, {{"SLURM_ARRAY_TASK_ID", "1"}, {"SLURM_ARRAY_TASK_MIN", "1"},
+                                           {"SLURM_ARRAY_TASK_COUNT", "1"}}),
+            second);
+
+  const struct {
+    QStringList Shard;
+    std::map<QString, QString> Environment;
+    const char* Says;
+  } refused[] = {
+      {{"--shard", "0/0"}, {}, "--shard takes K/N"},
+      {{"--shard", "3/2"}, {}, "--shard takes K/N"},
+      {{"--shard", "x"}, {}, "--shard takes K/N"},
+      {{"--shard", "2"}, {}, "--shard takes K/N"},
+      {{"--shard", "auto"}, {}, "neither SLURM_ARRAY_TASK_ID nor JOB_COMPLETION_INDEX"},
+      {{"--shard", "auto"}, {{"JOB_COMPLETION_INDEX", "1"}}, "give --shard auto/N"},
+      {{"--shard", "auto/3"}, {{"JOB_COMPLETION_INDEX", "3"}}, "JOB_COMPLETION_INDEX 3 is not from 0 to 2"},
+      {{"--shard", "auto"}, {{"SLURM_ARRAY_TASK_ID", "5"}, {"SLURM_ARRAY_TASK_MIN", "1"}, {"SLURM_ARRAY_TASK_COUNT", "3"}},
+       "not one of 3 evenly spaced tasks"},
+      {{"--shard", "auto"}, {{"SLURM_ARRAY_TASK_ID", "two"}, {"SLURM_ARRAY_TASK_COUNT", "3"}}, "not a whole number"},
+      {{"--shard", "1/2", "--first-index", "4"}, {}, "not both"},
+  };
+  for (const auto& c : refused) {
+    const Result run = RunBatchProgram(dry + c.Shard, c.Environment);
+    EXPECT_EQ(run.exitCode, 2) << c.Shard.join(' ').toStdString();
+    EXPECT_NE(run.err.find(c.Says), std::string::npos) << run.err;
+  }
 }
 
 TEST_F(StamporaBatchTest, DescribeAndMakeTemplateRoundTripByteForByte) {
