@@ -31,7 +31,7 @@ struct GifFrame {
 struct GifAnimation {
   int ScreenWidth = 0;  // the logical screen every frame is placed on
   int ScreenHeight = 0;
-  int LoopCount = 0;  // 0 loops for ever
+  int LoopCount = 0;  // the times it plays; 0 loops for ever
   std::vector<GifFrame> Frames;
 
   friend bool operator==(const GifAnimation&, const GifAnimation&) = default;

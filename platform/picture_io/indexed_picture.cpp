@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/picture_io/picture_error.h"
+
 namespace stampora {
 
 Surface ToSurface(const IndexedPicture& picture) {
@@ -38,6 +40,31 @@ bool IsValid(const IndexedPicture& picture) {
     return false;
   if (picture.TransparentIndex && (*picture.TransparentIndex < 0 || *picture.TransparentIndex >= size)) return false;
   return std::all_of(picture.Indices.begin(), picture.Indices.end(), [&](std::uint8_t i) { return i < size; });
+}
+
+void RequireEncodable(const IndexedPicture& picture) {
+  if (!IsValid(picture) || picture.Width == 0 || picture.Height == 0)
+    throw PictureError("the palette picture is inconsistent.");
+}
+
+int BitsPerIndex(std::size_t paletteSize) { return paletteSize <= 2 ? 1 : paletteSize <= 16 ? 4 : 8; }
+
+void PackIndices(const std::uint8_t* indices, int count, int bits, std::uint8_t* out) {
+  if (bits == 8) {
+    std::copy(indices, indices + count, out);
+    return;
+  }
+  const int perByte = 8 / bits;
+  for (int x = 0; x < count; x += perByte) {
+    std::uint8_t packed = 0;
+    for (int i = 0; i < perByte; ++i)
+      packed = static_cast<std::uint8_t>(packed << bits | (x + i < count ? indices[x + i] : 0));
+    *out++ = packed;
+  }
+}
+
+std::uint8_t GreyOf(Colour colour) {
+  return static_cast<std::uint8_t>((299 * RedOf(colour) + 587 * GreenOf(colour) + 114 * BlueOf(colour) + 500) / 1000);
 }
 
 }  // namespace stampora

@@ -34,4 +34,19 @@ void DropUnusedColours(IndexedPicture& picture);
 // outside it, make a picture invalid.
 bool IsValid(const IndexedPicture& picture);
 
+// Throws PictureError unless the picture is valid and has pixels, as every
+// encoder needs it.
+void RequireEncodable(const IndexedPicture& picture);
+
+// The bits a file needs for each palette position: 1, 4 or 8.
+int BitsPerIndex(std::size_t paletteSize);
+
+// `count` palette positions packed into bytes of 1, 4 or 8 bits each, the
+// first in the highest bits, the last byte filled with zero bits.
+void PackIndices(const std::uint8_t* indices, int count, int bits, std::uint8_t* out);
+
+// A colour's grey level (Rec. 601 luma), for files that keep black and white
+// as grey.
+std::uint8_t GreyOf(Colour colour);
+
 }  // namespace stampora

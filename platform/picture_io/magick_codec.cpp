@@ -338,16 +338,16 @@ MagickCore::CompressionType CompressionOf(MagickCompression compression) {
 }
 
 // The coder that writes the format as asked: BMP in its Windows 3 form, PNG
-// as a palette or as plain 24/32-bit colour.
-std::string WriterName(PictureFormat format, bool palette, bool alpha) {
+// as plain 24/32-bit colour.
+std::string WriterName(PictureFormat format, bool alpha) {
   switch (format) {
     case PictureFormat::Bmp: return "BMP3";
-    case PictureFormat::Png: return palette ? "PNG8" : alpha ? "PNG32" : "PNG24";
+    case PictureFormat::Png: return alpha ? "PNG32" : "PNG24";
     default: return MagickName(format);
   }
 }
 
-std::vector<std::uint8_t> Encode(Magick::Image& image, const MagickEncoding& encoding, bool palette, bool alpha) {
+std::vector<std::uint8_t> Encode(Magick::Image& image, const MagickEncoding& encoding, bool alpha) {
   try {
     // Rows are always written top first; without this the Targa coder says
     // the opposite in its header and other readers show the picture upside down.
@@ -361,12 +361,8 @@ std::vector<std::uint8_t> Encode(Magick::Image& image, const MagickEncoding& enc
     if (encoding.Format == PictureFormat::Png || encoding.Format == PictureFormat::Tiff ||
         encoding.Format == PictureFormat::Psd)
       SetIccProfile(image, encoding.IccProfile);
-    if (encoding.Format == PictureFormat::Png && palette) {
-      image.defineValue("png", "bit-depth", "8");
-      image.defineValue("png", "color-type", "3");
-    }
     Magick::Blob blob;
-    image.write(&blob, WriterName(encoding.Format, palette, alpha));
+    image.write(&blob, WriterName(encoding.Format, alpha));
     const auto* data = static_cast<const std::uint8_t*>(blob.data());
     return {data, data + blob.length()};
   } catch (const Magick::Exception& error) {
@@ -433,49 +429,17 @@ std::vector<std::uint8_t> MagickEncode(const Surface& picture, const std::vector
   RequireMagick();
   try {
     Magick::Image image = FromSurface(picture, alpha);
-    return Encode(image, encoding, false, !alpha.empty());
+    return Encode(image, encoding, !alpha.empty());
   } catch (const Magick::Exception& error) {
     ThrowWriting(error);
   }
 }
 
-std::vector<std::uint8_t> MagickEncode(const IndexedPicture& picture, IndexedStorage storage,
-                                       const MagickEncoding& encoding) {
+std::vector<std::uint8_t> MagickEncodeIcon(const IndexedPicture& picture) {
   RequireMagick();
   try {
     Magick::Image image = FromIndexed(picture);
-    if (storage == IndexedStorage::Bilevel) {
-      image.type(MagickCore::BilevelType);
-      image.depth(1);
-    } else if (storage == IndexedStorage::Grey) {
-      image.type(MagickCore::GrayscaleType);
-      image.classType(MagickCore::DirectClass);
-    }
-    return Encode(image, encoding, storage == IndexedStorage::Palette, picture.TransparentIndex.has_value());
-  } catch (const Magick::Exception& error) {
-    ThrowWriting(error);
-  }
-}
-
-std::vector<std::uint8_t> MagickEncodeGif(const GifAnimation& animation) {
-  RequireMagick();
-  try {
-    std::vector<Magick::Image> images;
-    for (const GifFrame& frame : animation.Frames) {
-      Magick::Image image = FromIndexed(frame.Picture);
-      image.page(Magick::Geometry(static_cast<std::size_t>(animation.ScreenWidth),
-                                  static_cast<std::size_t>(animation.ScreenHeight), frame.Left, frame.Top));
-      image.gifDisposeMethod(static_cast<std::size_t>(frame.Disposal));
-      image.animationDelay(static_cast<std::size_t>(frame.DelayCentiseconds));
-      image.animationIterations(static_cast<std::size_t>(animation.LoopCount));
-      images.push_back(std::move(image));
-    }
-    if (images.empty()) throw PictureError("an animation without frames cannot be written.");
-    images.front().magick("GIF");
-    Magick::Blob blob;
-    Magick::writeImages(images.begin(), images.end(), &blob, true);
-    const auto* data = static_cast<const std::uint8_t*>(blob.data());
-    return {data, data + blob.length()};
+    return Encode(image, {PictureFormat::Ico, MagickCompression::None, 0, {}}, picture.TransparentIndex.has_value());
   } catch (const Magick::Exception& error) {
     ThrowWriting(error);
   }

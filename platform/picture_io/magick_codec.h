@@ -33,10 +33,6 @@ GifAnimation MagickDecodeGif(std::span<const std::uint8_t> bytes);
 
 enum class MagickCompression { None, RunLength, Lzw, Jpeg, Zip };
 
-// How a palette picture is stored: as a palette, as a 1-bit black and white
-// bitmap (TIFF), or as 8-bit grey levels (Targa "monochrome").
-enum class IndexedStorage { Palette, Bilevel, Grey };
-
 struct MagickEncoding {
   // BMP, Targa, TIFF, PCX, PNG or ICO; JPEG 2000, PSD, PNM or WBMP for a
   // photo of that kind written back
@@ -50,12 +46,9 @@ struct MagickEncoding {
 std::vector<std::uint8_t> MagickEncode(const Surface& picture, const std::vector<std::uint8_t>& alpha,
                                        const MagickEncoding& encoding);
 
-// A palette picture; the file's depth follows the palette size.
-std::vector<std::uint8_t> MagickEncode(const IndexedPicture& picture, IndexedStorage storage,
-                                       const MagickEncoding& encoding);
-
-// A GIF of the frames, palettes and palette positions kept as they are.
-std::vector<std::uint8_t> MagickEncodeGif(const GifAnimation& animation);
+// An icon of a palette picture; its depth follows the palette size. Every
+// other palette output has an encoder of its own.
+std::vector<std::uint8_t> MagickEncodeIcon(const IndexedPicture& picture);
 
 // The limits ImageMagick works with in this process (ours, or the system
 // policy's where that is lower), for reports.

@@ -8,10 +8,15 @@
 #include "platform/picture_io/atomic_file.h"
 #include "platform/picture_io/colour_reduction.h"
 #include "platform/picture_io/exif_embedding.h"
+#include "platform/picture_io/gif_codec.h"
 #include "platform/picture_io/jpeg_codec.h"
 #include "platform/picture_io/magick_codec.h"
+#include "platform/picture_io/palette_bmp.h"
+#include "platform/picture_io/palette_pcx.h"
+#include "platform/picture_io/palette_targa.h"
 #include "platform/picture_io/picture_error.h"
 #include "platform/picture_io/png_codec.h"
+#include "platform/picture_io/tiff_codec.h"
 
 namespace stampora {
 
@@ -93,9 +98,9 @@ GifAnimation SingleFrame(IndexedPicture picture) {
   return animation;
 }
 
-std::vector<std::uint8_t> EncodeGif(const Surface& picture, const WriteOptions& options) {
+std::vector<std::uint8_t> EncodeGifOutput(const Surface& picture, const WriteOptions& options) {
   const ColourDepth depth = options.Depth == ColourDepth::TrueColour ? ColourDepth::Colours256 : options.Depth;
-  return MagickEncodeGif(SingleFrame(Reduced(picture, depth, options.TransparentColour)));
+  return EncodeGif(SingleFrame(Reduced(picture, depth, options.TransparentColour)));
 }
 
 Surface IconSized(const Surface& picture, std::optional<int> size) {
@@ -111,11 +116,10 @@ std::vector<std::uint8_t> EncodeIcon(const Surface& picture, const WriteOptions&
   const Surface icon = IconSized(picture, options.IconSize);
   if (icon.Width() > MaxIconSize || icon.Height() > MaxIconSize)
     throw PictureError("an icon is at most 256 x 256 pixels; choose an icon size.");
-  const MagickEncoding encoding{PictureFormat::Ico, MagickCompression::None, 0, {}};
   if (options.Depth != ColourDepth::TrueColour) {
     IndexedPicture reduced = Reduced(icon, options.Depth, options.TransparentColour);
     PadPalette(reduced, options.Depth);
-    return MagickEncode(reduced, IndexedStorage::Palette, encoding);
+    return MagickEncodeIcon(reduced);
   }
   std::vector<std::uint8_t> alpha(static_cast<std::size_t>(icon.Width()) * icon.Height(), 255);
   if (options.TransparentColour) {
@@ -123,25 +127,33 @@ std::vector<std::uint8_t> EncodeIcon(const Surface& picture, const WriteOptions&
       for (int x = 0; x < icon.Width(); ++x)
         if (icon.PixelAt(x, y) == *options.TransparentColour) alpha[static_cast<std::size_t>(y) * icon.Width() + x] = 0;
   }
-  return MagickEncode(icon, alpha, encoding);
+  return MagickEncode(icon, alpha, {PictureFormat::Ico, MagickCompression::None, 0, {}});
 }
 
-// BMP, Targa, TIFF, PCX and PNG.
-std::vector<std::uint8_t> EncodeOther(const Surface& picture, const WriteOptions& options) {
-  const MagickEncoding encoding{MagickFormatOf(options.Format), CompressionOf(options), TiffJpegQuality,
-                                options.IccProfile};
-  if (options.Depth == ColourDepth::TrueColour) return MagickEncode(picture, {}, encoding);
-  IndexedPicture reduced = Reduced(picture, options.Depth, {});
+// BMP, Targa, TIFF, PCX and PNG in a palette, each written from the palette
+// positions by an encoder of its own.
+std::vector<std::uint8_t> EncodeReduced(IndexedPicture reduced, const WriteOptions& options) {
   if (options.Format == OutputFormat::Png) {
     // A PNG lists just the colours it uses, in 8 bits whatever their count.
     DropUnusedColours(reduced);
     return EncodePalettePng(reduced, options.IccProfile);
   }
   PadPalette(reduced, options.Depth);
-  IndexedStorage storage = IndexedStorage::Palette;
-  if (IsBlackWhite(options.Depth) && options.Format == OutputFormat::Tiff) storage = IndexedStorage::Bilevel;
-  if (IsBlackWhite(options.Depth) && options.Format == OutputFormat::Tga) storage = IndexedStorage::Grey;
-  return MagickEncode(reduced, storage, encoding);
+  const bool blackWhite = IsBlackWhite(options.Depth);
+  switch (options.Format) {
+    case OutputFormat::Tga:
+      return EncodePaletteTarga(reduced, blackWhite ? TargaPixels::Grey : TargaPixels::Palette, options.RunLength);
+    case OutputFormat::Tiff: return EncodePaletteTiff(reduced, {options.Compression, blackWhite, options.IccProfile});
+    case OutputFormat::Pcx: return EncodePalettePcx(reduced);
+    default: return EncodePaletteBmp(reduced);
+  }
+}
+
+// BMP, Targa, TIFF, PCX and PNG.
+std::vector<std::uint8_t> EncodeOther(const Surface& picture, const WriteOptions& options) {
+  if (options.Depth != ColourDepth::TrueColour) return EncodeReduced(Reduced(picture, options.Depth, {}), options);
+  return MagickEncode(picture, {},
+                      {MagickFormatOf(options.Format), CompressionOf(options), TiffJpegQuality, options.IccProfile});
 }
 
 // Runs an encoder, naming the file in any error it raises.
@@ -180,7 +192,7 @@ std::vector<std::uint8_t> EncodePicture(const Surface& picture, const WriteOptio
     if (picture.Empty()) throw PictureError("an empty picture cannot be written.");
     switch (options.Format) {
       case OutputFormat::Jpeg: return EncodeJpegOutput(picture, options);
-      case OutputFormat::Gif: return EncodeGif(picture, options);
+      case OutputFormat::Gif: return EncodeGifOutput(picture, options);
       case OutputFormat::Ico: return EncodeIcon(picture, options);
       default: return EncodeOther(picture, options);
     }
@@ -209,13 +221,13 @@ void WriteAnimatedGif(const std::string& path, const std::vector<AnimationFrame>
       animation.Frames.push_back(
           {frame.Left, frame.Top, ReducedFrame(frame, reduction), frame.Disposal, frame.DelayCentiseconds});
     }
-    return MagickEncodeGif(animation);
+    return EncodeGif(animation);
   });
   WriteFileAtomically(path, bytes);
 }
 
 void WriteGifAnimation(const std::string& path, const GifAnimation& animation) {
-  WriteFileAtomically(path, Writing(path, [&] { return MagickEncodeGif(animation); }));
+  WriteFileAtomically(path, Writing(path, [&] { return EncodeGif(animation); }));
 }
 
 }  // namespace stampora

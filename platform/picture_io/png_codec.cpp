@@ -67,8 +67,7 @@ void WriteFile(png_structp png, png_infop info, const IndexedPicture& picture,
 }  // namespace
 
 std::vector<std::uint8_t> EncodePalettePng(const IndexedPicture& picture, const std::vector<std::uint8_t>& iccProfile) {
-  if (!IsValid(picture) || picture.Width == 0 || picture.Height == 0)
-    throw PictureError("the palette picture is inconsistent.");
+  RequireEncodable(picture);
   Writing writing;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &writing, Fail, Ignore);
   png_infop info = png ? png_create_info_struct(png) : nullptr;

@@ -97,7 +97,8 @@ bool IsQtHeader(const std::string& name) { return name.starts_with("Q") || name.
 
 bool IsCodecHeader(const std::string& name) {
   for (const char* codec :
-       {"jpeglib.h", "turbojpeg.h", "Magick++", "magick/", "exiv2/", "libraw/", "tiffio.h", "png.h", "lcms2.h"})
+       {"jpeglib.h", "turbojpeg.h", "Magick++", "magick/", "exiv2/", "libraw/", "tiffio.h", "png.h", "lcms2.h",
+        "gif_lib.h", "libimagequant.h"})
     if (name.starts_with(codec)) return true;
   return false;
 }
