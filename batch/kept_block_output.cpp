@@ -47,7 +47,8 @@ class McuMap {
             std::min(area.Bottom, height_)};
     if (area.Empty()) return;
     for (int row = area.Top / mcuHeight_; row * mcuHeight_ < area.Bottom; ++row)
-      for (int column = area.Left / mcuWidth_; column * mcuWidth_ < area.Right; ++column) marked_[Index(column, row)] = true;
+      for (int column = area.Left / mcuWidth_; column * mcuWidth_ < area.Right; ++column)
+        marked_[Index(column, row)] = true;
   }
 
   void Add(const McuMap& other) {
@@ -139,7 +140,8 @@ std::vector<std::uint8_t> KeptBlockOutput::KeptOutput(const std::string& source,
   for (const PixelArea& area : RenderOnBlocks(photo, composite, keeping)) photo.EncodeArea(area, composite);
   std::vector<std::uint8_t> exifSegment;
   const ExifRequest exif = *JpegOutputExif(settings_, host_.CurrentPhoto().Exif, source, LowerExtension(outputPath));
-  if (exif.Wanted()) exifSegment = ExifSegmentFor(exif, photo.Width(), photo.Height(), photo.SmallPicture(ThumbnailWidth));
+  if (exif.Wanted())
+    exifSegment = ExifSegmentFor(exif, photo.Width(), photo.Height(), photo.SmallPicture(ThumbnailWidth));
   return photo.Encode(exifSegment);
 }
 

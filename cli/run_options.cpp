@@ -103,7 +103,8 @@ const OptionSpec Specs[] = {
     {"case", "0-6", "Case rule: 0 no change, 1/2 name upper/lower, 3/4 extension upper/lower, 5/6 all upper/lower."},
     {"overwrite", "POLICY", "Existing outputs: ask (default; skip when not on a terminal), all or skip."},
     {"jobs", "N", "Photos processed at once (default: the number of cores)."},
-    {"first-index", "N", "Index of the first photo in a larger list, for the counters of a shard."},
+    {"first-index", "N",
+     "Index of the first photo in a larger list cut by hand, for the counters (--shard needs none)."},
     {"shard", "K/N|auto",
      "Process only the K-th of N parts of the photo list, with the names and counters of the whole run. auto takes "
      "K and N from a Slurm job array; auto/N takes K from SLURM_ARRAY_TASK_ID or a Kubernetes Indexed Job's "
@@ -147,7 +148,8 @@ ShardChoice ScheduledShard(std::optional<long long> count) {
   const auto index = slurm ? slurm : SchedulerNumber(name);
   if (!index) throw UsageError("--shard auto: neither SLURM_ARRAY_TASK_ID nor JOB_COMPLETION_INDEX is set");
   // A Kubernetes Indexed Job tells each pod its index, but not how many there are.
-  if (!count) throw UsageError("--shard auto: a Kubernetes job does not tell its number of completions; give --shard auto/N");
+  if (!count)
+    throw UsageError("--shard auto: a Kubernetes job does not tell its number of completions; give --shard auto/N");
   if (*index < 0 || *index >= *count) {
     throw UsageError("--shard auto/" + std::to_string(*count) + ": " + name + " " + std::to_string(*index) +
                      " is not from 0 to " + std::to_string(*count - 1));

@@ -173,7 +173,8 @@ TEST_F(BatchRunTest, AnUnusableOutputFolderSaysWhatIsWrongBesideTheWindowsMessag
   } cases[] = {
       {"", "is empty"},
       {In("a.jpg"), "is a file, not a folder"},
-      {folder_.Path("missing/out"), "cannot be made: its parent folder \"" + folder_.Path("missing") + "\" does not exist"},
+      {folder_.Path("missing/out"),
+       "cannot be made: its parent folder \"" + folder_.Path("missing") + "\" does not exist"},
   };
   for (const auto& c : cases) {
     input.OutputDir = c.Folder;

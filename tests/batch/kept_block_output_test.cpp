@@ -130,8 +130,8 @@ std::vector<bool> McusNear(const Surface& a, const Surface& b, int mcuWidth, int
     for (int x = 0; x < a.Width(); ++x) {
       if (a.PixelAt(x, y) == b.PixelAt(x, y)) continue;
       for (int row = std::max(0, (y - margin) / mcuHeight); row <= std::min(rows - 1, (y + margin) / mcuHeight); ++row)
-        for (int column = std::max(0, (x - margin) / mcuWidth); column <= std::min(columns - 1, (x + margin) / mcuWidth);
-             ++column)
+        for (int column = std::max(0, (x - margin) / mcuWidth);
+             column <= std::min(columns - 1, (x + margin) / mcuWidth); ++column)
           near[static_cast<std::size_t>(row) * columns + column] = true;
     }
   return near;
@@ -142,9 +142,11 @@ std::vector<bool> McusNear(const Surface& a, const Surface& b, int mcuWidth, int
 struct McuChanges {
   int Changed = 0, Outside = 0;
 };
-McuChanges ChangedMcus(const JpegCoefficients& before, const JpegCoefficients& after, const std::vector<bool>& allowed) {
-  const int columns = (before.Components[0].WidthInBlocks * 8 / (before.MaxH / before.Components[0].H) +
-                       before.McuWidth() - 1) / before.McuWidth();
+McuChanges ChangedMcus(const JpegCoefficients& before, const JpegCoefficients& after,
+                       const std::vector<bool>& allowed) {
+  const int columns =
+      (before.Components[0].WidthInBlocks * 8 / (before.MaxH / before.Components[0].H) + before.McuWidth() - 1) /
+      before.McuWidth();
   std::vector<bool> changed(allowed.size(), false);
   for (std::size_t c = 0; c < before.Components.size(); ++c) {
     const auto& a = before.Components[c];
@@ -294,25 +296,33 @@ TEST_F(KeptBlockOutputTest, PhotosThePathCannotTakeAreWrittenWholeWithTheReason)
     int FormatIndex;
     const char* Says;  // nothing: the blocks are kept
   } cases[] = {
-      {"progressive", Photo("progressive.jpg", test::MakeJpeg(scene, progressive)), [&] { return design(nullptr); }, 1, nullptr},
-      {"arithmetic", Photo("arithmetic.jpg", test::MakeJpeg(scene, arithmetic)), [&] { return design(nullptr); }, 1, nullptr},
+      {"progressive", Photo("progressive.jpg", test::MakeJpeg(scene, progressive)), [&] { return design(nullptr); }, 1,
+       nullptr},
+      {"arithmetic", Photo("arithmetic.jpg", test::MakeJpeg(scene, arithmetic)), [&] { return design(nullptr); }, 1,
+       nullptr},
       {"restarts", Photo("restarts.jpg", test::MakeJpeg(scene, restarts)), [&] { return design(nullptr); }, 1, nullptr},
       {"kept format", plain, [&] { return design(nullptr); }, 0, nullptr},
       {"png photo", png, [&] { return design(nullptr); }, 1, "not a JPEG"},
       {"png output", plain, [&] { return design(nullptr); }, 7, "output is not a JPEG"},
       {"cmyk", Photo("cmyk.jpg", test::MakeJpeg(scene, cmyk)), [&] { return design(nullptr); }, 1, "CMYK"},
-      {"turned", Photo("turned.jpg", test::MakeJpeg(scene, turned)), [&] { return design(nullptr); }, 1, "orientation 6"},
+      {"turned", Photo("turned.jpg", test::MakeJpeg(scene, turned)), [&] { return design(nullptr); }, 1,
+       "orientation 6"},
       {"tiled", plain, [&] { return design(Text(0.5, 0.5, 0, true)); }, 1, "every block"},
-      {"frame", plain, [&] {
+      {"frame", plain,
+       [&] {
          LayerList layers = design(nullptr);
          auto framed = std::make_unique<TFrameLayer>(nullptr, noPictures);
          framed->OuterLineOn = 1;
          framed->LineWidth = 3;
          layers.Append(std::move(framed));
          return layers;
-       }, 1, "every block"},
-      {"crop", plain, [&] { return design(std::make_unique<TCropLayer>(nullptr, CropEdges{10, 10, 200, 150})); }, 1,
-       "another size"},
+       },
+       1, "every block"},
+      {"crop", plain,
+       [&] {
+         return design(std::make_unique<TCropLayer>(nullptr, CropEdges{10, 10, 200, 150}));
+       },
+       1, "another size"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -322,7 +332,8 @@ TEST_F(KeptBlockOutputTest, PhotosThePathCannotTakeAreWrittenWholeWithTheReason)
     ASSERT_TRUE(written.Processed.Blocks.has_value());
     EXPECT_EQ(written.Processed.Blocks->Kept, c.Says == nullptr) << written.Processed.Blocks->Fallback;
     if (c.Says) {
-      EXPECT_NE(written.Processed.Blocks->Fallback.find(c.Says), std::string::npos) << written.Processed.Blocks->Fallback;
+      EXPECT_NE(written.Processed.Blocks->Fallback.find(c.Says), std::string::npos)
+          << written.Processed.Blocks->Fallback;
     }
     EXPECT_TRUE(fs::exists(written.Path));
     fs::remove(written.Path);

@@ -36,11 +36,11 @@ TEST(ShardsTest, TheShardsCutTheListIntoRunsOfNearlyEqualLength) {
 
 TEST(ShardsTest, PhotosWhoseOutputsMeetStayInTheShardOfTheFirst) {
   BatchInput input = Listed(9);
-  input.Photos[7] = "/elsewhere/1.png";              // writes /out/1.jpg as photo 1 does
+  input.Photos[7] = "/elsewhere/1.png";  // writes /out/1.jpg as photo 1 does
   input.NewNames = std::vector<std::string>(9);
   for (int i = 0; i < 9; ++i) (*input.NewNames)[i] = "n" + std::to_string(i) + ".png";
   (*input.NewNames)[7] = "n1.png";
-  input.Photos[8] = "/out/n3.jpg";                   // replaced by photo 3's output
+  input.Photos[8] = "/out/n3.jpg";  // replaced by photo 3's output
   for (const int shards : {2, 3, 9}) {
     std::vector<int> shardOf(9, 0);
     for (int shard = 1; shard <= shards; ++shard)

@@ -65,7 +65,8 @@ std::vector<std::string> RunOnTerminal(const std::vector<std::string>& arguments
   }
   std::string shown;
   char buffer[4096];
-  for (ssize_t got; (got = ::read(terminal, buffer, sizeof buffer)) > 0;) shown.append(buffer, static_cast<std::size_t>(got));
+  for (ssize_t got; (got = ::read(terminal, buffer, sizeof buffer)) > 0;)
+    shown.append(buffer, static_cast<std::size_t>(got));
   ::close(terminal);
   ::waitpid(child, nullptr, 0);
 
@@ -235,7 +236,8 @@ TEST_F(StamporaBatchTest, AMissingPhotoIsAFailureWhateverTheOverwritePolicy) {
   const QStringList ownFolder{"run", "-t", QString::fromStdString(Design()), "--format", "keep", typo};
   const QStringList toItsFolder{"run", "-t", QString::fromStdString(Design()), "--to", Path("in"), typo};
   for (const QStringList& where : {ownFolder, toItsFolder}) {
-    for (const QStringList& policy : {QStringList{}, QStringList{"--overwrite", "all"}, QStringList{"--overwrite", "skip"}}) {
+    for (const QStringList& policy :
+         {QStringList{}, QStringList{"--overwrite", "all"}, QStringList{"--overwrite", "skip"}}) {
       const Result run = RunBatchProgram(where + policy);
       const std::string command = (where + policy).join(' ').toStdString();
       EXPECT_EQ(run.exitCode, 1) << command;
@@ -249,8 +251,9 @@ TEST_F(StamporaBatchTest, AMissingPhotoIsAFailureWhateverTheOverwritePolicy) {
 }
 
 TEST_F(StamporaBatchTest, OnATerminalTheSummaryTakesTheProgressBarsLine) {
-  const std::vector<std::string> screen = RunOnTerminal(
-      {"run", "-t", Design(), "--to", (folder_ / "out").string(), "--jobs", "1", "--overwrite", "all", (folder_ / "in").string()});
+  const std::vector<std::string> screen =
+      RunOnTerminal({"run", "-t", Design(), "--to", (folder_ / "out").string(), "--jobs", "1", "--overwrite", "all",
+                     (folder_ / "in").string()});
   const auto summary = std::find_if(screen.begin(), screen.end(), [](const std::string& line) {
     return line.find("written,") != std::string::npos;
   });
@@ -308,7 +311,8 @@ TEST_F(StamporaBatchTest, KeptBlocksAreReportedPhotoByPhotoWithTheReasonWhereThe
 // The files of a folder and their bytes.
 std::map<std::string, std::vector<std::uint8_t>> FolderBytes(const fs::path& folder) {
   std::map<std::string, std::vector<std::uint8_t>> files;
-  for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename().string()] = test::ReadBytes(entry.path().string());
+  for (const auto& entry : fs::directory_iterator(folder))
+    files[entry.path().filename().string()] = test::ReadBytes(entry.path().string());
   return files;
 }
 
@@ -330,16 +334,17 @@ TEST_F(StamporaBatchTest, ShardsTogetherWriteTheFilesOfOneRunByteForByte) {
     SCOPED_TRACE(naming.join(' ').toStdString());
     const QStringList common = QStringList{"run", "-t", QString::fromStdString(Design()), "--jobs", "1"} + naming;
     fs::remove_all(folder_ / "one");
-    ASSERT_EQ(RunBatchProgram(common + QStringList{"--to", Path("one"), Path("many"), Path("later/x.jpg")}).exitCode, 0);
+    ASSERT_EQ(RunBatchProgram(common + QStringList{"--to", Path("one"), Path("many"), Path("later/x.jpg")}).exitCode,
+              0);
     const auto one = FolderBytes(folder_ / "one");
     ASSERT_EQ(one.size(), naming.contains("--rename") ? 8u : 7u);
     for (const int shards : {2, 3, 5}) {
       const fs::path together = folder_ / ("shards" + std::to_string(shards));
       fs::remove_all(together);
       for (int shard = shards; shard >= 1; --shard) {  // in any order
-        const Result run = RunBatchProgram(common + QStringList{"--shard", QString("%1/%2").arg(shard).arg(shards), "--to",
-                                                                 QString::fromStdString(together.string()), Path("many"),
-                                                                 Path("later/x.jpg")});
+        const Result run = RunBatchProgram(common + QStringList{"--shard", QString("%1/%2").arg(shard).arg(shards),
+                                                                "--to", QString::fromStdString(together.string()),
+                                                                Path("many"), Path("later/x.jpg")});
         ASSERT_EQ(run.exitCode, 0) << run.err;
       }
       EXPECT_EQ(FolderBytes(together), one) << shards << " shards";
@@ -388,7 +393,8 @@ TEST_F(StamporaBatchTest, ShardAutoReadsTheSchedulersIndexAndBadShardsAreUsageEr
       {{"--shard", "auto"}, {}, "neither SLURM_ARRAY_TASK_ID nor JOB_COMPLETION_INDEX"},
       {{"--shard", "auto"}, {{"JOB_COMPLETION_INDEX", "1"}}, "give --shard auto/N"},
       {{"--shard", "auto/3"}, {{"JOB_COMPLETION_INDEX", "3"}}, "JOB_COMPLETION_INDEX 3 is not from 0 to 2"},
-      {{"--shard", "auto"}, {{"SLURM_ARRAY_TASK_ID", "5"}, {"SLURM_ARRAY_TASK_MIN", "1"}, {"SLURM_ARRAY_TASK_COUNT", "3"}},
+      {{"--shard", "auto"},
+       {{"SLURM_ARRAY_TASK_ID", "5"}, {"SLURM_ARRAY_TASK_MIN", "1"}, {"SLURM_ARRAY_TASK_COUNT", "3"}},
        "not one of 3 evenly spaced tasks"},
       {{"--shard", "auto"}, {{"SLURM_ARRAY_TASK_ID", "two"}, {"SLURM_ARRAY_TASK_COUNT", "3"}}, "not a whole number"},
       {{"--shard", "1/2", "--first-index", "4"}, {}, "not both"},
