@@ -27,7 +27,6 @@ constexpr QSize ToolSize(37, 28);
 constexpr QSize LinkSize(67, 21);
 constexpr int ToolTop = 302;
 constexpr int LinkTop = 459;
-constexpr int WheelStep = 120;
 
 }  // namespace
 
@@ -213,11 +212,7 @@ bool TForm1::PointerOverList() const {
 }
 
 void TForm1::wheelEvent(QWheelEvent* event) {
-  if (PointerOverList()) {
-    const int step = event->angleDelta().y();
-    if (step == WheelStep) file_list_show->ScrollBy(-PhotoListView::RowHeight);
-    if (step == -WheelStep) file_list_show->ScrollBy(PhotoListView::RowHeight);
-  }
+  if (PointerOverList()) file_list_show->WheelStep(event->angleDelta().y());
   QWidget::wheelEvent(event);
 }
 

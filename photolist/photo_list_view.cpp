@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace stampora {
@@ -40,6 +41,7 @@ QFont ListFont() {
 }
 
 constexpr int LongestShownText = 60;
+constexpr int WheelNotch = 120;
 
 }  // namespace
 
@@ -58,6 +60,7 @@ PhotoListView::PhotoListView(QWidget& scrollBox, QScrollBar& verticalBar, const 
       RowBitmap(RowBitmapSize, QImage::Format_RGB32) {
   setObjectName("file_list_show");
   VerticalBar.setSingleStep(RowHeight);
+  VerticalBar.installEventFilter(this);
   connect(&VerticalBar, &QScrollBar::valueChanged, this, [this](int position) {
     move(0, -position);
     update();
@@ -75,6 +78,17 @@ void PhotoListView::FitToList() {
 void PhotoListView::SetScrollPosition(int position) { VerticalBar.setValue(position); }
 
 void PhotoListView::ScrollBy(int pixels) { SetScrollPosition(VerticalBar.value() + pixels); }
+
+void PhotoListView::WheelStep(int angleDelta) {
+  if (angleDelta == WheelNotch) ScrollBy(-RowHeight);
+  if (angleDelta == -WheelNotch) ScrollBy(RowHeight);
+}
+
+bool PhotoListView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &VerticalBar || event->type() != QEvent::Wheel) return false;
+  WheelStep(static_cast<QWheelEvent*>(event)->angleDelta().y());
+  return true;
+}
 
 bool PhotoListView::IsRow(int y) const { return y >= 0 && y / RowHeight < Photos.PhotoCount(); }
 

@@ -36,6 +36,9 @@ class PhotoListView : public QWidget {
   // Positions beyond the bar's range are clamped to it.
   void SetScrollPosition(int position);
   void ScrollBy(int pixels);
+  // The list's wheel rule: one step of exactly 120 (the usual notch) scrolls
+  // one row, up or down; other steps do not scroll.
+  void WheelStep(int angleDelta);
 
   // From a left press on a row to the next release.
   bool DragSelecting = false;
@@ -50,6 +53,8 @@ class PhotoListView : public QWidget {
   void ContextMenuRequested(QPoint globalPosition);
 
  protected:
+  // The list's own scroll bar follows the list's wheel rule, not its own.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

@@ -1,8 +1,8 @@
 #pragma once
-// Sees every mouse event of the program before its window does, once per
-// event: records the pointer's screen position and whether the left button is
-// held anywhere, and lets the windows act on left presses and moves. It only
-// watches; every event goes on to its target.
+// Sees every mouse and wheel event of the program before its window does,
+// once per event: records the pointer's screen position and whether the left
+// button is held anywhere, and lets the windows act on left presses and
+// moves. It only watches; every event goes on to its target.
 
 #include <QObject>
 #include <QPoint>
@@ -33,6 +33,8 @@ class MouseHook : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Record(QPoint screenPosition);
+
   QCoreApplication& Application;
 };
 

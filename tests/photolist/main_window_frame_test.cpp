@@ -167,6 +167,39 @@ TEST_F(MainWindowFrameTest, TheCommandLinePhotoIsAddedAtStartButNotAFolder) {
   EXPECT_EQ(Form->Photos.PhotoCount(), 0);
 }
 
+// The pointer came to the list without moving (the window moved under it):
+// the wheel's own position counts. The window system hands the turn to the
+// window, where the mouse hook sees it, and the list passes it on to the main
+// window; a test's event is not passed on, so it is handed to both.
+TEST_F(MainWindowFrameTest, TheWheelOverTheListScrollsItWhereverThePointerWasLastSeen) {
+  AddPhotos(10);
+  Form->show();
+  PointerAt({100, 150});  // last seen over the preview
+  const QPoint inside(500, 150);
+  QWheelEvent wheel(inside, Form->mapToGlobal(inside), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(Form->windowHandle(), &wheel);
+  QApplication::sendEvent(Form.get(), &wheel);
+  EXPECT_EQ(Form->s_scroll->value(), 58);
+}
+
+TEST_F(MainWindowFrameTest, TheWheelOverTheListsScrollBarScrollsARowAStep) {
+  AddPhotos(10);
+  Form->show();
+  PointerAt({100, 150});
+  const QPoint onBar(8, 100);
+  auto turn = [&](int step) {
+    QWheelEvent wheel(onBar, Form->s_scroll->mapToGlobal(onBar), {}, {0, step}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(Form->s_scroll, &wheel);
+  };
+  turn(-120);
+  EXPECT_EQ(Form->s_scroll->value(), 58);
+  turn(-240);
+  EXPECT_EQ(Form->s_scroll->value(), 58);
+  turn(120);
+  EXPECT_EQ(Form->s_scroll->value(), 0);
+}
+
 TEST_F(MainWindowFrameTest, WebAndHelpButtonsOpenTheirAddresses) {
   Click(Form->homebutton);
   Click(Form->VekButton2);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,17 @@ TEST_F(MouseHookTest, OtherButtonsAreNotTheLeftOne) {
   EXPECT_EQ(QPoint(Hook.HookPointerX, Hook.HookPointerY), Window.mapToGlobal(QPoint(250, 100)));
   EXPECT_TRUE(Targets.empty());
   QTest::mouseRelease(&Window, Qt::RightButton, {}, QPoint(250, 100));
+}
+
+// As the window system delivers a wheel turn: to the window, which passes it
+// to the widget under the pointer.
+TEST_F(MouseHookTest, AWheelTurnRecordsWherePointerIs) {
+  const QPoint at(150, 60), screen = Window.mapToGlobal(at);
+  QWheelEvent wheel(at, screen, {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(Window.windowHandle(), &wheel);
+  EXPECT_EQ(QPoint(Hook.HookPointerX, Hook.HookPointerY), screen);
+  EXPECT_TRUE(Targets.empty());
+  EXPECT_EQ(Hook.MouseHeld, 0);
 }
 
 TEST_F(MouseHookTest, MovesAreReportedWithTheScreenPosition) {
