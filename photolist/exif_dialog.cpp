@@ -63,6 +63,10 @@ void TForm8::BuildGrid() {
   Grid->setSelectionMode(QAbstractItemView::SingleSelection);
   Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // By pixels, so that the side bar's step of 12 moves the rows a little;
+  // by rows, the grid's range is a handful of steps and one step of 12 is
+  // the whole way.
+  Grid->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   bsSkinScrollBar1->setObjectName("bsSkinScrollBar1");
@@ -73,6 +77,7 @@ void TForm8::BuildGrid() {
   connect(own, &QScrollBar::rangeChanged, bsSkinScrollBar1, &QScrollBar::setRange);
   connect(own, &QScrollBar::valueChanged, bsSkinScrollBar1, &QScrollBar::setValue);
   connect(bsSkinScrollBar1, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
+  bsSkinScrollBar1->setRange(own->minimum(), own->maximum());
 }
 
 void TForm8::showEvent(QShowEvent* event) {

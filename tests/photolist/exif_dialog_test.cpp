@@ -97,5 +97,19 @@ TEST_F(ExifDialogTest, TheGridHasItsPlaceRowsAndOutsideScrollBar) {
   EXPECT_FALSE(Dialog.isVisible());
 }
 
+// 27 rows of 20 pixels in a grid 374 high: a step of 12 moves the rows by
+// 12 pixels, not to the end.
+TEST_F(ExifDialogTest, OneStepOfTheSideBarMovesTheRowsALittle) {
+  Dialog.show();
+  QScrollBar& bar = *Dialog.bsSkinScrollBar1;
+  EXPECT_EQ(bar.singleStep(), 12);
+  bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(bar.value(), 12);
+  EXPECT_GT(bar.maximum(), 12 * 10);
+  EXPECT_EQ(Dialog.Grid->rowAt(0), 0);  // the first row is still partly in sight
+  EXPECT_EQ(Dialog.Grid->rowAt(10), 1);
+  Dialog.close();
+}
+
 }  // namespace
 }  // namespace stampora
