@@ -51,7 +51,11 @@ void TForm1::AddFolder() {
   AddFolderPhotos(QDir(*chosen).absolutePath().toStdString() + "/");
 }
 
-// The photos directly in the folder, hidden ones included, in name order.
+// The photos directly in the folder, in name order. Deliberately with hidden
+// ones: a name starting with a dot is a hidden file here, not the "." and
+// ".." entries a folder listing starts with elsewhere. A folder that cannot
+// be read is said, not passed over: the user chose it and would otherwise see
+// nothing happen.
 void TForm1::AddFolderPhotos(const std::string& folder) {
   std::vector<std::string> photos;
   try {

@@ -16,6 +16,9 @@ namespace {
 
 constexpr int FullScreenPointerLift = 30;
 
+// By the file's content, deliberately not its extension: a GIF named .jpg
+// still plays and turns frame by frame, and a photo named .gif is not taken
+// for an animation.
 bool IsGif(const std::string& path) { return IdentifyPictureFile(path) == PictureFormat::Gif; }
 
 }  // namespace

@@ -61,7 +61,11 @@ void PhotoPreview::ShowSource(QImage source) {
   update();
 }
 
-// Scaled once per picture and size, so that painting only copies.
+// Scaled once per picture and size, so that painting only copies; with the
+// same smooth filter before and after a full-screen view, deliberately: a
+// preview that switched to a softer filter (Bell after Lanczos3) once the
+// photo had been seen full screen would make the same photo look different
+// for no reason the user could tell.
 void PhotoPreview::FitSource() {
   Target = PlaceInView(Source.size(), size());
   Fitted = Target.size() == Source.size()

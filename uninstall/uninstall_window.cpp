@@ -189,6 +189,9 @@ QStringList TForm1::RemoveListedFiles() {
   return notRemoved;
 }
 
+// Deliberately not the plain success message when files stayed behind (in
+// use, or in a folder the user may not change): the user would believe the
+// program gone and never look for them.
 void TForm1::ReportRemoval(const QStringList& notRemoved) {
   if (notRemoved.isEmpty())
     Boxes.Show(this, QMessageBox::Question, TipTitle, "Stampora was successfully removed from your computer.",

@@ -154,6 +154,18 @@ TEST_F(PreviewInMainWindowTest, ADoubleClickOnThePreviewOpensFullScreenAndEnterC
   EXPECT_EQ(Form->Image1->geometry(), QRect(29, 59, 297, 234));
 }
 
+// Deliberately one filter throughout: the preview does not turn softer after
+// the first full-screen view.
+TEST_F(PreviewInMainWindowTest, ThePreviewLooksTheSameAfterAFullScreenView) {
+  Folder.Write("large.png", 900, 700);
+  AddFolder(Folder);
+  Form->show();
+  const QImage before = Form->Image1->grab().toImage();
+  FullScreenThenPress([this] { Click(Form->Fullbutton); }, Qt::Key_Escape);
+  ASSERT_TRUE(InFullScreen);
+  EXPECT_EQ(Form->Image1->grab().toImage(), before);
+}
+
 TEST_F(PreviewInMainWindowTest, WithoutASelectionFullScreenDoesNothing) {
   Form->show();
   bool opened = false;
