@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "engine/surface.h"
+#include "platform/picture_io/picture.h"
 
 namespace stampora {
 
@@ -16,5 +17,8 @@ QImage WrapSurface(const Surface& surface);
 
 // A copy of the surface in a 32-bit RGB image.
 QImage ToImage(const Surface& surface);
+
+// An image as a picture: its colours, and its alpha when it has any.
+Picture PictureOf(const QImage& image);
 
 }  // namespace stampora

@@ -19,6 +19,7 @@ Colours FramedColours(FaceState state) {
     case FaceState::Hover: return {HoverFill, Accent, AccentPressed};
     case FaceState::Pressed: return {PressedFill, AccentPressed, AccentPressed};
     case FaceState::Disabled: return {DisabledFill, Line, FaintInk};
+    case FaceState::Selected: return {Accent, Accent, TitleInk};
   }
   return {};
 }
@@ -29,6 +30,7 @@ Colours PrimaryColours(FaceState state) {
     case FaceState::Hover: return {AccentHover, AccentHover, TitleInk};
     case FaceState::Pressed: return {AccentPressed, AccentPressed, TitleInk};
     case FaceState::Disabled: return {DisabledFill, Line, FaintInk};
+    case FaceState::Selected: return {AccentPressed, AccentPressed, TitleInk};
   }
   return {};
 }
@@ -39,6 +41,7 @@ Colours FlatColours(FaceState state) {
     case FaceState::Hover: return {HoverFill, {}, AccentPressed};
     case FaceState::Pressed: return {PressedFill, {}, AccentPressed};
     case FaceState::Disabled: return {{}, {}, FaintInk};
+    case FaceState::Selected: return {PressedFill, {}, AccentPressed};
   }
   return {};
 }
@@ -50,6 +53,7 @@ Colours TitleColours(FaceState state, bool close) {
     case FaceState::Hover: return {close ? CloseHover : QColor(255, 255, 255, 46), {}, TitleInk};
     case FaceState::Pressed: return {close ? ClosePressed : QColor(255, 255, 255, 80), {}, TitleInk};
     case FaceState::Disabled: return {{}, {}, QColor(255, 255, 255, 90)};
+    case FaceState::Selected: return {QColor(255, 255, 255, 80), {}, TitleInk};
   }
   return {};
 }
@@ -60,6 +64,7 @@ Colours LinkColours(FaceState state) {
     case FaceState::Hover: return {{}, {}, AccentPressed};
     case FaceState::Pressed: return {{}, {}, Ink};
     case FaceState::Disabled: return {{}, {}, FaintInk};
+    case FaceState::Selected: return {{}, {}, Ink};
   }
   return {};
 }
@@ -122,6 +127,7 @@ void PaintContent(QPainter& painter, const QRectF& box, const Face& face, const 
     case FaceStyle::TitleClose:
     case FaceStyle::TitleButton: PaintStacked(painter, box, face, colour, std::min(14.0, shortSide - 8), 11, QFont::Normal); return;
     case FaceStyle::Flat: PaintInline(painter, box, face, colour, 11); return;
+    case FaceStyle::Tool: PaintInline(painter, box, face, colour, 12); return;
     case FaceStyle::Link: PaintInline(painter, box, face, colour, 11); return;
     case FaceStyle::Push:
     case FaceStyle::PushPrimary:

@@ -23,9 +23,11 @@ enum class FaceStyle {
   TitleButton,  // on the title band: lightens under the pointer
   Link,         // a text link
   Hero,         // the large accent button that moves on to the editor
+  Tool,         // framed, icon beside label: the editor's tool buttons
 };
 
-enum class FaceState { Normal, Hover, Pressed, Disabled };
+// Selected: the one button of a group that is in use (the editor's tool).
+enum class FaceState { Normal, Hover, Pressed, Disabled, Selected };
 
 struct Face {
   FaceStyle Style;

@@ -1,20 +1,39 @@
 #include "shell/skin/editor_art.h"
 
+#include <QPainter>
+
 #include "shell/skin/skin_style.h"
 #include "shell/skin/sprite_sheet.h"
+#include "shell/skin/window_base.h"
 
 namespace stampora::skin {
 namespace {
 
+QImage ToolButtons() {
+  const auto rows = SpriteRows(31, FaceStyle::Tool,
+                           {{"Text", Glyph::Text},
+                            {"Image", Glyph::Picture},
+                            {"Frame", Glyph::Frame},
+                            {"Crop", Glyph::Crop},
+                            {"Resize", Glyph::Resize},
+                            {"Rename", Glyph::Rename}});
+  return DrawSprite({91, 31}, 6 * 31, rows,
+                    {FaceState::Normal, FaceState::Hover, FaceState::Pressed, FaceState::Selected});
+}
+
+// pre, next, full; then "Canvas size" (fit), "True size", "Zoom in", "Zoom
+// out" and "Move".
 QImage ViewButtons() {
-  std::vector<SpriteRow> rows;
-  int y = 0;
-  for (Glyph glyph : {Glyph::Previous, Glyph::Next, Glyph::FullScreen, Glyph::ActualSize, Glyph::FitCanvas,
-                      Glyph::ZoomOut, Glyph::ZoomIn, Glyph::Move}) {
-    rows.push_back({y, {FaceStyle::IconButton, "", glyph}});
-    y += 23;
-  }
-  return DrawSprite({26, 23}, y, rows);
+  const auto rows = SpriteRows(23, FaceStyle::IconButton,
+                           {{"", Glyph::Previous},
+                            {"", Glyph::Next},
+                            {"", Glyph::FullScreen},
+                            {"", Glyph::FitCanvas},
+                            {"", Glyph::ActualSize},
+                            {"", Glyph::ZoomIn},
+                            {"", Glyph::ZoomOut},
+                            {"", Glyph::Move}});
+  return DrawSprite({26, 23}, 8 * 23, rows);
 }
 
 QImage DialogButtons() {
@@ -26,6 +45,8 @@ QImage DialogButtons() {
                      {203, {FaceStyle::Push, "No", std::nullopt}}});
 }
 
+QImage PanelButtons() { return DrawSprite({75, 29}, 3 * 29, {{58, {FaceStyle::PushPrimary, "OK", std::nullopt}}}); }
+
 std::vector<QImage> LayerIcons() {
   std::vector<QImage> icons;
   for (Glyph kind : {Glyph::Text, Glyph::Picture, Glyph::Frame, Glyph::Crop, Glyph::Resize, Glyph::Rename})
@@ -35,8 +56,58 @@ std::vector<QImage> LayerIcons() {
   return icons;
 }
 
+// The preview with its scroll bars (25,89 447 × 344), the photo strip
+// (24,490 689 × 87), the layer list (725,86 169 × 392) and the line above the
+// tip at the bottom.
+QImage Background() {
+  QImage background = DrawWindowBase({921, 627}, 44, "Stampora");
+  QPainter painter(&background);
+  DrawPanel(painter, QRectF(23, 87, 451, 348));
+  painter.fillRect(QRect(25, 89, 433, 330), Qt::black);
+  DrawPanel(painter, QRectF(22, 488, 693, 91));
+  DrawPanel(painter, QRectF(723, 84, 173, 396));
+  painter.setPen(Line);
+  painter.drawLine(22, 588, 898, 588);
+  painter.setPen(QColor(255, 255, 255, 170));
+  painter.setFont(SkinFont(12));
+  painter.drawText(QRectF(180, 0, 400, 44), Qt::AlignLeft | Qt::AlignVCenter, "Design the watermark");
+  return background;
+}
+
+QImage PanelBackground() {
+  QImage panel(242, 400, QImage::Format_RGB32);
+  panel.fill(Surface);
+  QPainter painter(&panel);
+  DrawPanel(painter, QRectF(0, 0, 242, 400));
+  return panel;
+}
+
+// The product's mark, large: a stamp that reads as a watermark on any photo.
+QImage DefaultWatermark() {
+  QImage mark(160, 160, QImage::Format_ARGB32_Premultiplied);
+  mark.fill(Qt::transparent);
+  QPainter painter(&mark);
+  DrawLogo(painter, QRectF(0, 0, 160, 160));
+  return mark;
+}
+
 }  // namespace
 
-EditorArt DrawEditorArt() { return {ViewButtons(), DialogButtons(), LayerIcons()}; }
+EditorArt DrawEditorArt() {
+  EditorArt art;
+  art.Background = Background();
+  art.MainButton = ToolButtons();
+  art.MainButton1 = ViewButtons();
+  art.MainButton3 = DialogButtons();
+  art.MainButton6 = PanelButtons();
+  art.RunButton = DrawSprite({86, 86}, 86, {{0, {FaceStyle::Hero, "Run", Glyph::ArrowRight}}});
+  art.SysMin = DrawButtonStrip({39, 27}, {FaceStyle::TitleButton, "", Glyph::Minimise});
+  art.SysClose = DrawButtonStrip({49, 27}, {FaceStyle::TitleClose, "", Glyph::Close});
+  art.Back = DrawButtonStrip({132, 24}, {FaceStyle::Flat, "Back to the photos", Glyph::Previous});
+  art.PanelBackground = PanelBackground();
+  art.DefaultWatermark = DefaultWatermark();
+  art.LayerImageList = LayerIcons();
+  return art;
+}
 
 }  // namespace stampora::skin

@@ -9,19 +9,8 @@
 namespace stampora::skin {
 namespace {
 
-// Rows of a sprite, one cell height apart.
-std::vector<SpriteRow> Rows(int cellHeight, FaceStyle style, const std::vector<std::pair<QString, Glyph>>& buttons) {
-  std::vector<SpriteRow> rows;
-  int y = 0;
-  for (const auto& [label, glyph] : buttons) {
-    rows.push_back({y, {style, label, glyph}});
-    y += cellHeight;
-  }
-  return rows;
-}
-
 QImage Sprite(QSize cell, FaceStyle style, const std::vector<std::pair<QString, Glyph>>& buttons) {
-  return DrawSprite(cell, cell.height() * static_cast<int>(buttons.size()), Rows(cell.height(), style, buttons));
+  return DrawSprite(cell, cell.height() * static_cast<int>(buttons.size()), SpriteRows(cell.height(), style, buttons));
 }
 
 // Panels under the preview (29,59 297 × 234) and the photo list with its

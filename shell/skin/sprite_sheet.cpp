@@ -6,13 +6,24 @@
 
 namespace stampora::skin {
 
-QImage DrawSprite(QSize cell, int height, const std::vector<SpriteRow>& rows) {
-  QImage sprite(cell.width() * 3, height, QImage::Format_RGB32);
+std::vector<SpriteRow> SpriteRows(int cellHeight, FaceStyle style,
+                                  const std::vector<std::pair<QString, Glyph>>& buttons) {
+  std::vector<SpriteRow> rows;
+  int y = 0;
+  for (const auto& [label, glyph] : buttons) {
+    rows.push_back({y, {style, label, glyph}});
+    y += cellHeight;
+  }
+  return rows;
+}
+
+QImage DrawSprite(QSize cell, int height, const std::vector<SpriteRow>& rows, const std::vector<FaceState>& columns) {
+  QImage sprite(cell.width() * static_cast<int>(columns.size()), height, QImage::Format_RGB32);
   sprite.fill(Surface);
   QPainter painter(&sprite);
   for (const SpriteRow& row : rows) {
     int column = 0;
-    for (FaceState state : {FaceState::Normal, FaceState::Hover, FaceState::Pressed})
+    for (FaceState state : columns)
       PaintFace(painter, QRect(QPoint(column++ * cell.width(), row.Y), cell), row.Look, state);
   }
   return sprite;

@@ -8,6 +8,12 @@ MainWindowPictures MainWindowPicturesOf(const skin::Skin& skin) {
           art.SysMax,     art.Update,      art.NextImage,   art.SortTrue,    art.SortFalse};
 }
 
+EditorPictures EditorPicturesOf(const skin::Skin& skin) {
+  const skin::EditorArt& art = skin.Editor;
+  return {art.Background, art.MainButton, art.MainButton1, art.MainButton6,     art.RunButton,
+          art.SysMin,     art.SysClose,   art.Back,        art.PanelBackground, art.DefaultWatermark};
+}
+
 // Every dialog's buttons come from the editor's sprite of dialog buttons.
 DialogPictures ProgressFormPicturesOf(const skin::Skin& skin) {
   return {skin.ProgressForm.Background, {}, skin.Editor.MainButton3};

@@ -1,6 +1,7 @@
 #pragma once
 // The skin's pictures as each window takes them.
 
+#include "editor/editor_pictures.h"
 #include "photolist/main_window_pictures.h"
 #include "shell/skin/skin.h"
 #include "widgets/window_kit.h"
@@ -8,6 +9,7 @@
 namespace stampora {
 
 MainWindowPictures MainWindowPicturesOf(const skin::Skin& skin);
+EditorPictures EditorPicturesOf(const skin::Skin& skin);
 DialogPictures ProgressFormPicturesOf(const skin::Skin& skin);
 DialogPictures ExifFormPicturesOf(const skin::Skin& skin);
 DialogPictures SetupPicturesOf(const skin::Skin& skin);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
+#include "shell/skin/button_face.h"
+#include "shell/skin/skin_style.h"
 #include "tests/support/the_skin.h"
 
 namespace stampora::skin {
@@ -12,6 +16,7 @@ struct SpriteCase {
   const QImage& Sprite;
   QSize Cell;
   std::vector<int> RowYs;
+  int Columns = 3;  // normal, hover, pressed; the tool buttons add selected
 };
 
 std::vector<SpriteCase> Sprites() {
@@ -22,6 +27,9 @@ std::vector<SpriteCase> Sprites() {
       {"main window main_button5", s.MainWindow.MainButton5, {67, 21}, {0, 21, 42, 63}},
       {"editor main_button1", s.Editor.MainButton1, {26, 23}, {0, 23, 46, 69, 92, 115, 138, 161}},
       {"editor main_button3", s.Editor.MainButton3, {75, 29}, {58, 87, 145, 174, 203}},
+      {"editor main_button6", s.Editor.MainButton6, {75, 29}, {58}},
+      {"editor Run", s.Editor.RunButton, {86, 86}, {0}},
+      {"editor main_button", s.Editor.MainButton, {91, 31}, {0, 31, 62, 93, 124, 155}, 4},
   };
 }
 
@@ -29,19 +37,39 @@ QImage CellOf(const QImage& sprite, QSize cell, int column, int y) {
   return sprite.copy(column * cell.width(), y, cell.width(), cell.height()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-TEST(SkinTest, SpritesHaveTheirCellGeometryAndThreeDistinctFacesPerRow) {
+TEST(SkinTest, SpritesHaveTheirCellGeometryAndDistinctFacesPerRow) {
   for (const SpriteCase& c : Sprites()) {
     SCOPED_TRACE(c.Name);
-    EXPECT_EQ(c.Sprite.width(), 3 * c.Cell.width());
+    EXPECT_EQ(c.Sprite.width(), c.Columns * c.Cell.width());
     EXPECT_GE(c.Sprite.height(), c.RowYs.back() + c.Cell.height());
-    for (int y : c.RowYs) {
-      const QImage normal = CellOf(c.Sprite, c.Cell, 0, y);
-      const QImage hover = CellOf(c.Sprite, c.Cell, 1, y);
-      const QImage pressed = CellOf(c.Sprite, c.Cell, 2, y);
-      EXPECT_NE(normal, hover) << y;
-      EXPECT_NE(hover, pressed) << y;
-      EXPECT_NE(normal, pressed) << y;
-    }
+    for (int y : c.RowYs)
+      for (int a = 0; a < c.Columns; ++a)
+        for (int b = a + 1; b < c.Columns; ++b)
+          EXPECT_NE(CellOf(c.Sprite, c.Cell, a, y), CellOf(c.Sprite, c.Cell, b, y)) << y << ": " << a << b;
+  }
+}
+
+// Each view button shows the glyph of what it does: "Canvas size" fits, "True
+// size" is one to one, "Zoom in" has the plus.
+TEST(SkinTest, TheEditorsViewButtonsCarryTheGlyphOfTheirCommand) {
+  const struct {
+    const char* Hint;
+    int Y;
+    Glyph Expected;
+  } rows[] = {{"Previous", 0, Glyph::Previous},       {"Next", 23, Glyph::Next},
+              {"Full screen", 46, Glyph::FullScreen}, {"Canvas size", 69, Glyph::FitCanvas},
+              {"True size", 92, Glyph::ActualSize},   {"Zoom in", 115, Glyph::ZoomIn},
+              {"Zoom out", 138, Glyph::ZoomOut},      {"Move", 161, Glyph::Move}};
+  const QSize cell(26, 23);
+  for (const auto& row : rows) {
+    QImage expected(cell, QImage::Format_RGB32);
+    expected.fill(Surface);
+    QPainter painter(&expected);
+    PaintFace(painter, QRect(QPoint(0, 0), cell), {FaceStyle::IconButton, "", row.Expected}, FaceState::Normal);
+    painter.end();
+    EXPECT_EQ(CellOf(test::TheSkin().Editor.MainButton1, cell, 0, row.Y),
+              expected.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+        << row.Hint;
   }
 }
 
@@ -65,6 +93,8 @@ TEST(SkinTest, PictureButtonStripsHaveFourDistinctCells) {
       {"update", s.MainWindow.Update, {112, 16}},       {"NEXT_IMAGE", s.MainWindow.NextImage, {96, 61}},
       {"message close", s.SureForm.CloseButton, {30, 26}}, {"settings close", s.Setup.CloseButton, {56, 22}},
       {"about close", s.About.CloseButton, {34, 33}},   {"EXIF close", s.Exif.CloseButton, {56, 22}},
+      {"editor minimise", s.Editor.SysMin, {39, 27}},   {"editor close", s.Editor.SysClose, {49, 27}},
+      {"editor back", s.Editor.Back, {132, 24}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -83,6 +113,9 @@ TEST(SkinTest, WindowPicturesHaveTheirWindowsSizes) {
   EXPECT_EQ(s.About.Background.size(), QSize(431, 267));
   EXPECT_EQ(s.Exif.Background.size(), QSize(418, 478));
   EXPECT_EQ(s.Splash.size(), QSize(420, 160));
+  EXPECT_EQ(s.Editor.Background.size(), QSize(921, 627));
+  EXPECT_EQ(s.Editor.PanelBackground.size(), QSize(242, 400));
+  EXPECT_TRUE(s.Editor.DefaultWatermark.hasAlphaChannel());
   EXPECT_EQ(s.MainWindow.SortTrue.size(), QSize(14, 14));
   EXPECT_NE(s.MainWindow.SortTrue, s.MainWindow.SortFalse);
   ASSERT_EQ(s.Editor.LayerImageList.size(), 8u);
