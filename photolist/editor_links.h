@@ -41,6 +41,9 @@ struct EditorLinks {
 
   // Leaving the editor shows the main window again.
   std::function<void()> ShowMainWindow;
+  // The output settings window, from the Run button; empty while the program
+  // has none.
+  std::function<void()> OpenOutputWindow;
 };
 
 }  // namespace stampora

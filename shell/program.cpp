@@ -3,8 +3,10 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 
+#include "editor/editor_window.h"
 #include "photolist/exif_dialog.h"
 #include "photolist/main_window.h"
+#include "photolist/photo_list_view.h"
 #include "platform/ini/ini_file.h"
 #include "platform/instance/single_instance.h"
 #include "shell/about_dialog.h"
@@ -50,8 +52,8 @@ void Program::ApplySkin() {
   Application.setFont(skin::SkinFont(12));
 }
 
-// Every window once, in the program's order; the output settings, gallery,
-// text settings and editor windows take their places as they arrive.
+// Every window once, in the program's order; the output settings, gallery and
+// text settings windows take their places as they arrive.
 void Program::CreateWindows() {
   MainForm = std::make_unique<TForm1>(MainWindowPicturesOf(Skin), Folders, Arguments);
   Instance.SetPathHandler([this](const QString& path) { MainForm->ActivatePathMessage(path); });
@@ -62,6 +64,7 @@ void Program::CreateWindows() {
                                             [](const QUrl& url) { QDesktopServices::openUrl(url); });
   Splash = std::make_unique<Tlogo_flash>(Skin.Splash);
   SureForm = std::make_unique<Tsure_Form>(SureFormPicturesOf(Skin));
+  Editor = std::make_unique<Tmain2>(EditorPicturesOf(Skin), LinksForEditor());
   LinkMainWindow();
 }
 
@@ -83,6 +86,7 @@ void Program::LinkMainWindow() {
   links.SupportPage = Addresses.SupportPage;
   links.UpdatePage = Addresses.UpdatePage;
   links.SupportMail = Addresses.SupportMail();
+  links.ShowEditor = [this](QPoint topLeft) { Editor->Open(topLeft); };
   MainForm->Link(std::move(links));
 }
 
@@ -96,7 +100,10 @@ EditorLinks Program::LinksForEditor() const {
   links.Progress = ProgressForm.get();
   links.Settings = SetupForm.get();
   links.Folders = &Folders;
-  links.ShowMainWindow = [this] { MainForm->show(); };
+  links.ShowMainWindow = [this] {
+    MainForm->file_list_show->DragSelecting = false;
+    MainForm->show();
+  };
   return links;
 }
 

@@ -2,9 +2,9 @@
 // Program: the program as a whole. It draws the skin and creates every window
 // once in the program's order, handing each the links it needs; Run shows the
 // splash, then runs the main window until it closes. The main window receives
-// the paths that later starts hand over. The output settings, gallery, text
-// settings and editor windows take their places in the program's order as
-// they arrive.
+// the paths that later starts hand over. The output settings, gallery and
+// text settings windows take their places in the program's order as they
+// arrive.
 
 #include <QApplication>
 #include <QStringList>
@@ -20,6 +20,7 @@ namespace stampora {
 
 class SingleInstance;
 class Tabout_form;
+class Tmain2;
 class TForm1;
 class TForm8;
 class Tlogo_flash;
@@ -61,6 +62,7 @@ class Program {
   std::unique_ptr<Tabout_form> AboutForm;
   std::unique_ptr<Tlogo_flash> Splash;
   std::unique_ptr<Tsure_Form> SureForm;
+  std::unique_ptr<Tmain2> Editor;
 };
 
 }  // namespace stampora

@@ -76,5 +76,30 @@ TEST_F(ProgramTest, TheEditorAsksThroughTheProgramsMessageDialog) {
   EXPECT_EQ(shown, "No changes on the process!");
 }
 
+// The main road's first turn: Next opens the editor on the current photo in
+// place of the main window, and leaving it brings the main window back.
+TEST_F(ProgramTest, NextOpensTheEditorAndLeavingItShowsTheMainWindowAgain) {
+  QWidget* mainWindow = TopLevelNamed("Form1");
+  QWidget* editor = TopLevelNamed("main2");
+  ASSERT_NE(mainWindow, nullptr);
+  ASSERT_NE(editor, nullptr);
+  TheProgram.LinksForEditor().ShowMainWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
+
+  auto* next = mainWindow->findChild<QWidget*>("NEXT_IMAGE");
+  ASSERT_NE(next, nullptr);
+  QTest::mouseClick(next, Qt::LeftButton, {}, {40, 30});
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+  EXPECT_FALSE(mainWindow->isVisible());
+  EXPECT_EQ(editor->size(), QSize(921, 627));
+
+  auto* back = editor->findChild<QWidget*>("VekButton3");
+  ASSERT_NE(back, nullptr);
+  QTest::mouseClick(back, Qt::LeftButton, {}, {10, 10});
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
+  mainWindow->hide();
+}
+
 }  // namespace
 }  // namespace stampora

@@ -1,0 +1,22 @@
+#pragma once
+// The editor's pictures, drawn by the skin at start-up. Cells as the skin's
+// editor art describes them.
+
+#include <QImage>
+
+namespace stampora {
+
+struct EditorPictures {
+  QImage Background;  // 921 × 627, without the button faces
+  QImage ToolSprite;  // main_button: 91 × 31, columns normal, hover, pressed, selected
+  QImage ViewSprite;  // main_button1: 26 × 23
+  QImage PanelOkSprite;  // main_button6: OK at y 58
+  QImage RunSprite;      // 86 × 86
+  QImage SysMin;  // strips of four see-through cells
+  QImage SysClose;
+  QImage Back;
+  QImage PanelBackground;   // 242 × 400
+  QImage DefaultWatermark;  // with its alpha
+};
+
+}  // namespace stampora

@@ -1,0 +1,71 @@
+#pragma once
+// EditorRenderHost: what the renderer reads of the editor and reports to it.
+// The pending watermark of each tool comes from its panel's settings value,
+// the fast flag from the application's mouse hook, the tokens' facts from the
+// current photo of the list; measured sizes and anchors go back into the
+// pending settings (and the current layer of the kind).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/pending_watermarks.h"
+#include "editor/working_photo.h"
+#include "engine/composition_host.h"
+#include "engine/layers/layer_list.h"
+#include "platform/picture_io/file_picture_source.h"
+
+namespace stampora {
+
+class MouseHook;
+
+class EditorRenderHost final : public CompositionHost {
+ public:
+  EditorRenderHost(const EditorState& state, PendingWatermarks& pending, LayerList& layers,
+                   const WorkingPhoto& photo, const MouseHook* hook);
+
+  // The facts of the photo being edited, for the text tokens.
+  void SetPhoto(PhotoFacts facts) { Facts = std::move(facts); }
+  // The pending crop's rectangle of the last render, when it drew one.
+  const std::optional<CropRectangle>& PendingCrop() const { return Crop; }
+  // What layers had to leave out since the last call.
+  std::vector<std::string> TakeWarnings() { return std::exchange(Warnings, {}); }
+
+  CompositionState State() const override;
+  std::optional<PendingText> PendingTextWatermark() override;
+  std::optional<PendingImage> PendingImageWatermark() override;
+  std::optional<PendingFrame> PendingFrameWatermark() override;
+  std::optional<std::string> PendingResizeFilter() override;
+  std::optional<stampora::PendingCrop> PendingCropSelection() override;
+  void ShowCropRectangle(const CropRectangle& rectangle) override { Crop = rectangle; }
+
+  std::unique_ptr<Canvas> OpenCanvas(Surface& surface) override;
+  PictureSource& Pictures() override { return Files; }
+  const PhotoFacts& CurrentPhoto() const override { return Facts; }
+  std::string CurrentDateTimeText() const override;
+  ResizeSettings LiveResize() const override { return Pending.Resize.Size; }
+  void ReportTextSize(int width, int height) override;
+  void ReportImageSize(int width, int height) override;
+  void ApplyTextAnchor() override;
+  void ApplyImageAnchor() override;
+  void Warn(const std::string& message) override { Warnings.push_back(message); }
+
+  // Called by the editor before each render.
+  void StartRender() { Crop.reset(); }
+
+ private:
+  TLayer* CurrentLayer() const;
+
+  const EditorState& Editor;
+  PendingWatermarks& Pending;
+  LayerList& Layers;
+  const WorkingPhoto& Photo;
+  const MouseHook* Hook;
+  FilePictureSource Files;
+  PhotoFacts Facts;
+  std::optional<CropRectangle> Crop;
+  std::vector<std::string> Warnings;
+};
+
+}  // namespace stampora
