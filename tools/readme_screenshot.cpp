@@ -32,8 +32,10 @@
 #include <string>
 
 #include "batch/output_paths.h"
+#include "editor/editor_window.h"
 #include "photolist/exif_dialog.h"
 #include "photolist/main_window.h"
+#include "platform/canvas/surface_image.h"
 #include "platform/ini/ini_file.h"
 #include "platform/picture_io/picture_writer.h"
 #include "shell/about_dialog.h"
@@ -86,12 +88,6 @@ QImage Landscape(const Scene& scene) {
   return image;
 }
 
-Surface ToSurface(const QImage& image) {
-  Surface surface(image.width(), image.height());
-  for (int y = 0; y < image.height(); ++y) std::memcpy(surface.Row(y), image.constScanLine(y), image.width() * 3);
-  return surface;
-}
-
 void WriteScenes(const QString& folder) {
   const Scene scenes[] = {
       {"IMG_2041.JPG", 3000, 2000, QColor(38, 70, 140), QColor(250, 170, 110), QColor(255, 228, 160), QColor(40, 30, 50)},
@@ -102,7 +98,7 @@ void WriteScenes(const QString& folder) {
       {"lake_morning.tif", 2000, 1500, QColor(150, 190, 210), QColor(235, 240, 230), QColor(255, 255, 240), QColor(60, 100, 80)},
   };
   for (const Scene& scene : scenes) {
-    WritePictureByExtension((folder + "/" + scene.Name).toStdString(), ToSurface(Landscape(scene)));
+    WritePictureByExtension((folder + "/" + scene.Name).toStdString(), PictureOf(Landscape(scene)).Colour);
   }
 }
 
@@ -267,6 +263,22 @@ int main(int argc, char** argv) {
       message.Ask(&window, Confirm::YesAllNoCancel,
                   QString::fromStdString(OverwriteQuestion(photos.toStdString() + "/IMG_2041.JPG")));
     });
+
+    EditorLinks editorLinks;
+    editorLinks.Photos = &window.Photos;
+    editorLinks.Selection = &window.Selection;
+    editorLinks.Hook = &window.Hook;
+    editorLinks.IgnoreMouseDowns = &window.IgnoreMouseDowns;
+    editorLinks.Ask = links.Ask;
+    editorLinks.Progress = &progress;
+    editorLinks.Settings = &setup;
+    editorLinks.Folders = &folders;
+    editorLinks.ShowMainWindow = [] {};
+    Tmain2 editor(EditorPicturesOf(skin), editorLinks);
+    window.hide();
+    editor.Open(window.pos());
+    Settle();
+    camera.Save(editor, "editor.png");
   } catch (const std::exception& error) {
     QTextStream(stderr) << error.what() << "\n";
     return 1;
