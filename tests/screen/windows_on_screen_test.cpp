@@ -115,6 +115,15 @@ TEST_F(ProgramOnScreenTest, EveryWindowIsOnTheScreenAsItDrewItself) {
   ExpectShownAsDrawn(Server, SizeIs(381, 102), "The progress window");
   ASSERT_TRUE(Server.WaitUntilGone(SizeIs(381, 102), 60s));
 
+  Server.Click(OnMain(722, 439));  // Next, into the editor
+  const auto editor = SizeIs(921, 627);
+  ExpectShownAsDrawn(Server, editor, "The editor");
+  const std::optional<XWindow> shown = Server.WaitForWindow(editor, 10s);
+  ASSERT_TRUE(shown);
+  Server.Click(shown->Geometry.topLeft() + QPoint(770, 607));  // "Back to the photos"
+  ASSERT_TRUE(Server.WaitUntilGone(editor));
+  ExpectShownAsDrawn(Server, SizeIs(832, 505), "The main window, back from the editor");
+
   Server.Click(OnMain(493, 372));  // Clear
   Server.Click(OnMain(722, 439));  // Next, which has no photo to take
   ExpectShownAsDrawn(Server, SizeIs(350, 200), "The message dialog");
