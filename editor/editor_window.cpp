@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include "editor/panels/placeholder_panel.h"
+#include "editor/panels/tool_panels.h"
 #include "editor/picture_strip.h"
 #include "editor/preview_view.h"
 #include "editor/tool_buttons.h"
@@ -107,8 +107,7 @@ void Tmain2::BuildViewButtons() {
 
 void Tmain2::BuildPanels() {
   for (int i = 0; i < LayerKindCount; ++i) {
-    auto* panel = new PlaceholderPanel(static_cast<LayerKind>(i), Model, Pictures.PanelBackground,
-                                       Pictures.PanelOkSprite, *this);
+    ToolPanel* panel = MakeToolPanel(static_cast<LayerKind>(i), Model, Pictures, *this);
     panel->setVisible(i == static_cast<int>(LayerKind::Text));
     Panels[static_cast<std::size_t>(i)] = panel;
   }

@@ -1,0 +1,13 @@
+#include "editor/panels/tool_panels.h"
+
+#include "editor/panels/placeholder_panel.h"
+
+namespace stampora {
+
+// A tool with a panel of its own returns it above the placeholder, one line
+// per tool.
+ToolPanel* MakeToolPanel(LayerKind kind, EditorModel& model, const EditorPictures& pictures, QWidget& window) {
+  return new PlaceholderPanel(kind, model, pictures.PanelBackground, pictures.PanelOkSprite, window);
+}
+
+}  // namespace stampora
