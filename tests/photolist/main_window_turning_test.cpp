@@ -259,6 +259,11 @@ TEST_F(MainWindowTurningTest, AnAnimatedGifKeepsItsFramesDelaysAndLooping) {
     EXPECT_EQ(turned.Frames[i].DelayCentiseconds, 5 + i);
     EXPECT_EQ(turned.Frames[i].Picture.Width, 4);
   }
+  // Clockwise, as for photos: the first frame, at the screen's top left,
+  // comes to its top right.
+  const IndexedPicture first = TenFrames().Frames[0].Picture;
+  EXPECT_EQ(QPoint(turned.Frames[0].Left, turned.Frames[0].Top), QPoint(4, 0));
+  EXPECT_EQ(turned.Frames[0].Picture.Indices, Transformed(first.Indices, 6, 4, QuarterTurnClockwise));
   Turn(Form->ccw_button);
   const GifAnimation back = ReadGifAnimation(path), original = TenFrames();
   EXPECT_EQ(back.ScreenWidth, 12);
