@@ -256,12 +256,13 @@ void EditorModel::SetCropFrame(const CropFrame& frame, bool pixels) {
     crop.RightPx = px(frame.Right, State.FullSize.width());
     crop.TopPx = px(frame.Top, State.FullSize.height());
     crop.BottomPx = px(frame.Bottom, State.FullSize.height());
-    return;
+  } else {
+    crop.LeftPercent = std::clamp(frame.Left, 0.0, 100.0);
+    crop.RightPercent = std::clamp(frame.Right, 0.0, 100.0);
+    crop.TopPercent = std::clamp(frame.Top, 0.0, 100.0);
+    crop.BottomPercent = std::clamp(frame.Bottom, 0.0, 100.0);
   }
-  crop.LeftPercent = std::clamp(frame.Left, 0.0, 100.0);
-  crop.RightPercent = std::clamp(frame.Right, 0.0, 100.0);
-  crop.TopPercent = std::clamp(frame.Top, 0.0, 100.0);
-  crop.BottomPercent = std::clamp(frame.Bottom, 0.0, 100.0);
+  if (OnCropMoved) OnCropMoved();
 }
 
 // The pointer against the crop rectangle. Percentage rectangles are handled

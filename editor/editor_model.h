@@ -47,6 +47,8 @@ class EditorModel {
   std::function<void()> OnPhotoChanged;
   std::function<void()> OnCurrentLayerChanged;
   std::function<void(const QString&)> Tell;
+  // The pointer moved the pending crop's edges (the crop panel shows them).
+  std::function<void()> OnCropMoved;
 
   // Draws the design on the working picture into the composite. One that
   // cannot be drawn (a surface too large, say) keeps the last picture and is

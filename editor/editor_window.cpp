@@ -115,7 +115,10 @@ void Tmain2::BuildPanels() {
 
 void Tmain2::ConnectModel() {
   Model.OnRepaint = [this] { PaintBox1->Refresh(); };
-  Model.OnPhotoChanged = [this] { file_samll_bmp->update(); };
+  Model.OnPhotoChanged = [this] {
+    file_samll_bmp->update();
+    for (ToolPanel* panel : Panels) panel->PhotoChanged();
+  };
   Model.OnCurrentLayerChanged = [this] { LoadCurrentLayer(); };
   Model.Tell = [this](const QString& text) { Tell(text); };
 }

@@ -60,6 +60,7 @@ void Tmain2::ReloadPhoto() {
   Model.State.View = ViewState{};
   Model.State.Pointer.PointerDown = false;
   if (!Model.LoadWorkingPhoto()) Tell(QString::fromStdString(Model.LastLoadError()));
+  for (ToolPanel* panel : Panels) panel->EditorOpened();
   Model.Render();
 }
 

@@ -1,5 +1,7 @@
 #include "editor/tool_panel.h"
 
+#include <utility>
+
 #include "editor/pending_layers.h"
 #include "widgets/sprite_button.h"
 #include "widgets/tvek_image.h"
@@ -24,14 +26,27 @@ void ToolPanel::Load(const TLayer& layer) {
 
 void ToolPanel::AddFirstLayer() { Model.AddFirstLayer(LayerFromPending(Tool, Model.Pending, nullptr)); }
 
-TVekImage* ToolPanel::AddOkButton(const char* name, QPoint at, const QImage& sprite) {
-  auto* button = new TVekImage(this);
+namespace {
+
+TVekImage* AddPanelButton(QWidget& panel, const char* name, QPoint at, const QImage& sprite, int rowY,
+                          const QString& hint, std::function<void()> command) {
+  auto* button = new TVekImage(&panel);
   button->setObjectName(name);
   button->setGeometry(QRect(at, QSize(75, 29)));
-  button->setToolTip("OK");
-  button->setAccessibleName("OK");
-  (new SpriteButton(*button, sprite, 58, [this] { AddFirstLayer(); }))->Show(SpriteButton::Normal);
+  button->setToolTip(hint);
+  button->setAccessibleName(hint);
+  (new SpriteButton(*button, sprite, rowY, std::move(command)))->Show(SpriteButton::Normal);
   return button;
+}
+
+}  // namespace
+
+TVekImage* ToolPanel::AddOkButton(const char* name, QPoint at, const QImage& sprite) {
+  return AddPanelButton(*this, name, at, sprite, 58, "OK", [this] { AddFirstLayer(); });
+}
+
+TVekImage* ToolPanel::AddResetButton(const char* name, QPoint at, const QImage& sprite, std::function<void()> reset) {
+  return AddPanelButton(*this, name, at, sprite, 0, "Reset", std::move(reset));
 }
 
 }  // namespace stampora

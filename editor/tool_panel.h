@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <type_traits>
 
 #include "editor/editor_model.h"
@@ -36,6 +37,11 @@ class ToolPanel : public QWidget {
   // The tool has just become the active one: its panel's first action. Most
   // render; the rename panel does not.
   virtual void Activated() { Model.Render(); }
+  // The editor has been opened and has read its photo: a panel sets itself up
+  // for it without rendering; the window renders once afterwards.
+  virtual void EditorOpened() {}
+  // Another photo of the list has become the current one.
+  virtual void PhotoChanged() {}
 
  protected:
   template <class Layer, class Block, class Change>
@@ -45,6 +51,8 @@ class ToolPanel : public QWidget {
   void AddFirstLayer();
   // The panels' OK button (the OK row of sprite main_button6) at its place.
   TVekImage* AddOkButton(const char* name, QPoint at, const QImage& sprite);
+  // The panels' Reset button (the Reset row of the same sprite) at its place.
+  TVekImage* AddResetButton(const char* name, QPoint at, const QImage& sprite, std::function<void()> reset);
 
   EditorModel& Model;
 

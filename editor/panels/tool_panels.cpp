@@ -1,5 +1,6 @@
 #include "editor/panels/tool_panels.h"
 
+#include "editor/panels/crop_panel.h"
 #include "editor/panels/placeholder_panel.h"
 
 namespace stampora {
@@ -7,6 +8,7 @@ namespace stampora {
 // A tool with a panel of its own returns it above the placeholder, one line
 // per tool.
 ToolPanel* MakeToolPanel(LayerKind kind, EditorModel& model, const EditorPictures& pictures, QWidget& window) {
+  if (kind == LayerKind::Crop) return new CropPanel(model, pictures.PanelBackground, pictures.PanelOkSprite, window);
   return new PlaceholderPanel(kind, model, pictures.PanelBackground, pictures.PanelOkSprite, window);
 }
 

@@ -45,7 +45,10 @@ QImage DialogButtons() {
                      {203, {FaceStyle::Push, "No", std::nullopt}}});
 }
 
-QImage PanelButtons() { return DrawSprite({75, 29}, 3 * 29, {{58, {FaceStyle::PushPrimary, "OK", std::nullopt}}}); }
+QImage PanelButtons() {
+  return DrawSprite({75, 29}, 3 * 29,
+                    {{0, {FaceStyle::Push, "Reset", std::nullopt}}, {58, {FaceStyle::PushPrimary, "OK", std::nullopt}}});
+}
 
 std::vector<QImage> LayerIcons() {
   std::vector<QImage> icons;
