@@ -1,10 +1,12 @@
 // The batch run on the 20 photos of bench/batch_vs_peers with its design (a
 // line of text with a shadow and a corner logo), one photo after another:
-// the ordinary path, the kept-block path, and plain libjpeg-turbo decoding
-// and encoding the same photos (RGB, quality 90, as the ordinary path writes
-// them), the limit of the ordinary path. Every line writes its files the same
-// way. Run bench/batch_vs_peers once first: it makes the photos and the
-// design in $WORK (default /tmp/stampora-batch-vs-peers).
+// the ordinary path, the kept-block path, plain libjpeg-turbo decoding and
+// encoding the same photos (RGB, quality 90, as the ordinary path writes
+// them), the limit of the ordinary path, and the photos' coefficients read
+// and written again untouched (jpegtran -copy none), the limit of the
+// kept-block path. Every line writes its files the same way. Run
+// bench/batch_vs_peers once first: it makes the photos and the design in
+// $WORK (default /tmp/stampora-batch-vs-peers, with -2x2 for SAMPLING=2x2).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,9 +33,12 @@ namespace fs = std::filesystem;
 
 constexpr int Quality = 90;
 
+// Where bench/batch_vs_peers made them, with the same WORK and SAMPLING.
 fs::path Work() {
-  const char* work = std::getenv("WORK");
-  return work != nullptr ? fs::path(work) : fs::temp_directory_path() / "stampora-batch-vs-peers";
+  if (const char* work = std::getenv("WORK")) return work;
+  const char* sampling = std::getenv("SAMPLING");
+  return fs::temp_directory_path() /
+         ("stampora-batch-vs-peers" + (sampling != nullptr && *sampling ? "-" + std::string(sampling) : ""));
 }
 
 const std::vector<std::string>& Photos() {
@@ -114,6 +119,34 @@ class PlainCodec {
   std::vector<std::uint8_t> pixels_;
 };
 
+// Every block read and written again as it is: the entropy decoding and
+// coding no path that keeps blocks through libjpeg can leave out.
+std::vector<std::uint8_t> CopyCoefficients(const std::vector<std::uint8_t>& jpeg) {
+  jpeg_decompress_struct source{};
+  jpeg_error_mgr sourceError{};
+  source.err = jpeg_std_error(&sourceError);
+  jpeg_create_decompress(&source);
+  jpeg_mem_src(&source, jpeg.data(), jpeg.size());
+  jpeg_read_header(&source, TRUE);
+  jvirt_barray_ptr* blocks = jpeg_read_coefficients(&source);
+  jpeg_compress_struct copy{};
+  jpeg_error_mgr copyError{};
+  copy.err = jpeg_std_error(&copyError);
+  jpeg_create_compress(&copy);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&copy, &buffer, &size);
+  jpeg_copy_critical_parameters(&source, &copy);
+  jpeg_write_coefficients(&copy, blocks);
+  jpeg_finish_compress(&copy);
+  std::vector<std::uint8_t> bytes(buffer, buffer + size);
+  jpeg_destroy_compress(&copy);
+  std::free(buffer);
+  jpeg_finish_decompress(&source);
+  jpeg_destroy_decompress(&source);
+  return bytes;
+}
+
 void SetPhotoCounters(benchmark::State& state) {
   state.counters["photos/s"] = benchmark::Counter(static_cast<double>(Photos().size()), benchmark::Counter::kIsRate);
 }
@@ -153,16 +186,29 @@ void Batch(benchmark::State& state, bool keepBlocks) {
 
 void OrdinaryPath(benchmark::State& state) { Batch(state, false); }
 
-// Last, since it keeps freed memory for the whole process, as stampora-batch
+// Last, since they keep freed memory for the whole process, as stampora-batch
 // does when keeping blocks.
 void KeptBlockPath(benchmark::State& state) {
   KeepMemoryForJpegBlocks();
   Batch(state, true);
 }
 
+void LosslessCopy(benchmark::State& state) {
+  if (!Ready(state)) return;
+  KeepMemoryForJpegBlocks();
+  const std::string out = OutputFolder("copy");
+  for (auto _ : state) {
+    for (const std::string& photo : Photos()) {
+      WriteFileAtomically(out + fs::path(photo).filename().string(), CopyCoefficients(ReadFileBytes(photo)));
+    }
+  }
+  SetPhotoCounters(state);
+}
+
 BENCHMARK(PlainDecodeEncode)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(OrdinaryPath)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(KeptBlockPath)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(LosslessCopy)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly();
 
 }  // namespace
 }  // namespace stampora
