@@ -131,9 +131,9 @@ std::vector<std::uint8_t> KeptBlockOutput::KeptOutput(const std::string& source,
   if (!OutputIsJpeg(settings_, LowerExtension(outputPath))) throw CannotKeep("the output is not a JPEG");
   if (!IsJpegFile(source)) throw CannotKeep("the photo is not a JPEG");
   JpegBlocks photo(ReadFileBytes(source));
-  if (photo.Orientation() != 1) {
+  if (!photo.TurnUpright()) {
     throw CannotKeep("the photo is stored turned (EXIF orientation " + std::to_string(photo.Orientation()) +
-                     ") and is written upright");
+                     ") and a partial MCU would come to its top or left");
   }
   host_.SetPhoto(knownFacts != nullptr ? *knownFacts : ReadPhotoFacts(source, photo.Width(), photo.Height()));
   Surface composite;

@@ -2,10 +2,11 @@
 // KeptBlockOutput: writes a JPEG photo's output as JPEG with every block the
 // design does not reach kept exactly as the photo had it. The renderer tells
 // where the layers drew; only the MCUs there are decoded, drawn on and
-// encoded again with the photo's own tables. Where this cannot apply (another
-// format, a design that changes the whole picture, a photo to be turned, CMYK,
-// damaged data) nothing is written and the reason is given, so that the photo
-// can be written the ordinary way.
+// encoded again with the photo's own tables; a photo stored turned has its
+// blocks moved upright first. Where this cannot apply (another format, a
+// design that changes the whole picture, a turn that would need coding again,
+// CMYK, damaged data) nothing is written and the reason is given, so that the
+// photo can be written the ordinary way.
 
 #include <string>
 

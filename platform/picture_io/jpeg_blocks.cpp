@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 // clang-format off
 #include <jpeglib.h>
@@ -17,6 +19,7 @@
 // clang-format on
 
 #include "platform/picture_io/exif_orientation.h"
+#include "platform/picture_io/jpeg_transform.h"
 #include "platform/picture_io/picture_error.h"
 #include "platform/picture_io/picture_limits.h"
 
@@ -414,6 +417,16 @@ int JpegBlocks::Height() const { return static_cast<int>(codec_->Source.image_he
 int JpegBlocks::McuWidth() const { return codec_->Source.max_h_samp_factor * DCTSIZE; }
 int JpegBlocks::McuHeight() const { return codec_->Source.max_v_samp_factor * DCTSIZE; }
 int JpegBlocks::Orientation() const { return codec_->Orientation; }
+
+bool JpegBlocks::TurnUpright() {
+  if (Orientation() == 1) return true;
+  std::optional<std::vector<std::uint8_t>> upright = MoveBlocksUpright(codec_->Bytes);
+  if (!upright) return false;
+  codec_ = std::make_unique<Codec>(std::move(*upright));
+  if (!codec_->RunHeader()) codec_->Throw();
+  codec_->Orientation = 1;  // the EXIF came along as it was
+  return true;
+}
 
 void JpegBlocks::ReadBlocks() {
   if (!codec_->RunReadBlocks()) codec_->Throw();

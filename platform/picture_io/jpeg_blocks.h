@@ -38,8 +38,14 @@ class JpegBlocks {
   // on its own. Areas are whole MCUs, or reach the picture's edge.
   int McuWidth() const;
   int McuHeight() const;
-  // The EXIF orientation the file asks for, 1 when none.
+  // The EXIF orientation the file asks for, 1 when none or once turned upright.
   int Orientation() const;
+
+  // Turns the photo upright by its EXIF orientation, before ReadBlocks, by
+  // moving its blocks: nothing is coded again. Returns false and changes
+  // nothing where that cannot be done (a partial MCU would come to the top or
+  // the left). Restart markers and arithmetic coding are not kept then.
+  bool TurnUpright();
 
   // Reads every block's coefficients (entropy decoding only). Throws
   // PictureError when the data is damaged or cut short.

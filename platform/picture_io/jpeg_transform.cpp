@@ -456,4 +456,11 @@ std::vector<std::uint8_t> TransformJpeg(std::span<const std::uint8_t> jpeg, Pixe
   return turned;
 }
 
+std::optional<std::vector<std::uint8_t>> MoveBlocksUpright(std::span<const std::uint8_t> jpeg) {
+  const JpegFacts facts = ReadFacts(jpeg);
+  const PixelTransform upright = ForExifOrientation(facts.Orientation);
+  if (!MovesWholeBlocks(facts, upright)) return std::nullopt;
+  return MoveBlocks(jpeg, upright, facts.Progressive);
+}
+
 }  // namespace stampora

@@ -5,6 +5,7 @@
 // ICC profile, comments, XMP...). Errors are PictureError with the reason.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,5 +34,10 @@ namespace stampora {
 // "Exif\0\0") takes its place.
 std::vector<std::uint8_t> TransformJpeg(std::span<const std::uint8_t> jpeg, PixelTransform transform,
                                         const std::vector<std::uint8_t>& exifSegment);
+
+// The JPEG turned upright by its EXIF orientation when that only moves its
+// blocks, every marker copied as it is (the EXIF still names the old
+// orientation); nothing when a partial MCU would come to the top or the left.
+std::optional<std::vector<std::uint8_t>> MoveBlocksUpright(std::span<const std::uint8_t> jpeg);
 
 }  // namespace stampora

@@ -14,6 +14,7 @@
 #include "platform/picture_io/exif/exif_metadata.h"
 #include "platform/picture_io/file_picture_source.h"
 #include "platform/picture_io/jpeg_codec.h"
+#include "platform/picture_io/jpeg_transform.h"
 #include "platform/picture_io/picture_error.h"
 #include "platform/picture_io/picture_writer.h"
 #include "tests/platform/picture_io/jpeg_fixtures.h"
@@ -218,6 +219,37 @@ TEST_F(KeptBlockOutputTest, UntouchedMcusKeepEveryCoefficientAndTouchedOnesShowT
     if (!sampling.Making.Grey) {
       EXPECT_GT(orange, 300);
     }
+  }
+}
+
+TEST_F(KeptBlockOutputTest, APhotoStoredTurnedHasItsBlocksMovedUprightFirst) {
+  // Whole MCUs of 4:2:0 on both sides: every turn only moves blocks.
+  const Surface scene = Scene(320, 240);
+  for (const int orientation : {3, 5, 6, 8}) {
+    SCOPED_TRACE(orientation);
+    JpegMaking turned;
+    turned.Exif = test::ExifWithOrientation(orientation);
+    const std::string photo = Photo("turned.jpg", test::MakeJpeg(scene, turned));
+    LayerList design = CornerDesign();
+    const Written kept = Process(design, photo, true, "kept.jpg");
+    const Written whole = Process(design, photo, false, "whole.jpg");
+    ASSERT_TRUE(kept.Processed.Blocks->Kept) << kept.Processed.Blocks->Fallback;
+
+    // Against the photo's blocks moved upright: away from the watermark
+    // every MCU is theirs, and the pixels are those of the ordinary path.
+    const std::string upright = Photo("upright.jpg", *MoveBlocksUpright(test::ReadBytes(photo)));
+    const JpegCoefficients before = test::ReadCoefficients(test::ReadBytes(upright));
+    const JpegCoefficients after = test::ReadCoefficients(test::ReadBytes(kept.Path));
+    const Surface source = Decoded(upright), ordinary = Decoded(whole.Path), written = Decoded(kept.Path);
+    ASSERT_EQ(written.Width(), ordinary.Width());
+    ASSERT_EQ(written.Height(), ordinary.Height());
+    const std::vector<bool> near = McusNear(source, ordinary, before.McuWidth(), before.McuHeight(), before.McuWidth());
+    const McuChanges changes = ChangedMcus(before, after, near);
+    EXPECT_EQ(changes.Outside, 0);
+    EXPECT_GT(changes.Changed, 0);
+    EXPECT_LT(MeanDifference(written, ordinary), 2.0);
+    EXPECT_EQ(ReadExifRecord(kept.Path), ReadExifRecord(whole.Path));
+    EXPECT_EQ(ReadExifRecord(kept.Path).Orientation, 1);
   }
 }
 
