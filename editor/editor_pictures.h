@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <vector>
+
 namespace stampora {
 
 struct EditorPictures {
@@ -17,6 +19,8 @@ struct EditorPictures {
   QImage Back;
   QImage PanelBackground;   // 242 × 400
   QImage DefaultWatermark;  // with its alpha
+  QImage LayerSprite;       // main_button5: 22 × 22, the layer list's buttons
+  std::vector<QImage> LayerIcons;  // 25 × 25: the six kinds, the open and the closed eye
 };
 
 }  // namespace stampora

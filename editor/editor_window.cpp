@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "editor/layer_list.h"
 #include "editor/panels/tool_panels.h"
 #include "editor/picture_strip.h"
 #include "editor/preview_view.h"
@@ -55,6 +56,7 @@ Tmain2::Tmain2(const EditorPictures& pictures, EditorLinks links)
       *this, Pictures.ToolSprite, [this](LayerKind kind) { ToolPressed(kind); },
       [this](LayerKind kind) { SelectTool(kind); });
   BuildPanels();
+  LayerPanel = new LayerListPanel(Model, Pictures, *this, [this](LayerKind kind) { ShowTool(kind); });
   Kit.PaintFaces();
   ConnectModel();
   LoadDefaultWatermark();
@@ -114,12 +116,18 @@ void Tmain2::BuildPanels() {
 }
 
 void Tmain2::ConnectModel() {
-  Model.OnRepaint = [this] { PaintBox1->Refresh(); };
+  Model.OnRepaint = [this] {
+    PaintBox1->Refresh();
+    LayerPanel->layer_list->viewport()->update();
+  };
   Model.OnPhotoChanged = [this] {
     file_samll_bmp->update();
     for (ToolPanel* panel : Panels) panel->PhotoChanged();
   };
-  Model.OnCurrentLayerChanged = [this] { LoadCurrentLayer(); };
+  Model.OnCurrentLayerChanged = [this] {
+    LoadCurrentLayer();
+    LayerPanel->Sync();
+  };
   Model.Tell = [this](const QString& text) { Tell(text); };
 }
 

@@ -25,6 +25,7 @@ class QTimer;
 
 namespace stampora {
 
+class LayerListPanel;
 class PictureStrip;
 class PreviewView;
 class SpriteButton;
@@ -64,6 +65,7 @@ class Tmain2 : public QWidget {
   QLabel* Label_tip;
   ToolButtons* Tools;
   std::array<ToolPanel*, LayerKindCount> Panels{};
+  LayerListPanel* LayerPanel;
   PreviewView* PaintBox1;
   PictureStrip* file_samll_bmp;
   TVekImage* pre_button;
@@ -102,6 +104,8 @@ class Tmain2 : public QWidget {
   void ReloadPhoto();
   void ToolPressed(LayerKind kind);
   void ShowPanelOf(LayerKind kind);
+  // The tool's button, panel and cursor, without the tool's first render.
+  void ShowTool(LayerKind kind);
   void LoadCurrentLayer();
 
   EditorPictures Pictures;

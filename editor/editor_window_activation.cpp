@@ -73,11 +73,15 @@ void Tmain2::ToolPressed(LayerKind kind) { Model.SelectLastLayerOf(kind); }
 
 void Tmain2::SelectTool(LayerKind kind) {
   if (Model.State.StartupBusy) return Tools->ShowActive(Model.State.ActiveTool);
+  ShowTool(kind);
+  Panels[static_cast<std::size_t>(kind)]->Activated();
+}
+
+void Tmain2::ShowTool(LayerKind kind) {
   Tools->ShowActive(kind);
   ShowPanelOf(kind);
   Model.SelectTool(kind);
   PaintBox1->setCursor(Model.RestCursor());
-  Panels[static_cast<std::size_t>(kind)]->Activated();
 }
 
 void Tmain2::LoadCurrentLayer() {

@@ -50,6 +50,20 @@ QImage PanelButtons() {
                     {{0, {FaceStyle::Push, "Reset", std::nullopt}}, {58, {FaceStyle::PushPrimary, "OK", std::nullopt}}});
 }
 
+// The layer list's buttons, rows from y 0: down, up, add text, add image,
+// delete, open, save.
+QImage LayerButtons() {
+  const auto rows = SpriteRows(22, FaceStyle::IconButton,
+                           {{"", Glyph::MoveDown},
+                            {"", Glyph::MoveUp},
+                            {"", Glyph::Text},
+                            {"", Glyph::Picture},
+                            {"", Glyph::Clear},
+                            {"", Glyph::Open},
+                            {"", Glyph::Save}});
+  return DrawSprite({22, 22}, 7 * 22, rows);
+}
+
 std::vector<QImage> LayerIcons() {
   std::vector<QImage> icons;
   for (Glyph kind : {Glyph::Text, Glyph::Picture, Glyph::Frame, Glyph::Crop, Glyph::Resize, Glyph::Rename})
@@ -102,6 +116,7 @@ EditorArt DrawEditorArt() {
   art.MainButton = ToolButtons();
   art.MainButton1 = ViewButtons();
   art.MainButton3 = DialogButtons();
+  art.MainButton5 = LayerButtons();
   art.MainButton6 = PanelButtons();
   art.RunButton = DrawSprite({86, 86}, 86, {{0, {FaceStyle::Hero, "Run", Glyph::ArrowRight}}});
   art.SysMin = DrawButtonStrip({39, 27}, {FaceStyle::TitleButton, "", Glyph::Minimise});

@@ -4,7 +4,8 @@
 // crop, resize, rename; main_button1 26 × 23 (the view and strip buttons
 // pre, next, full, true, canvas, out, in, move); main_button3 75 × 29, the
 // dialogs' buttons (OK at y 58, Cancel 87, the EXIF dialog's OK 145, Yes to
-// all 174, No 203); main_button6 75 × 29, the panels' OK at y 58; the Run
+// all 174, No 203); main_button5 22 × 22, the layer list's buttons (down,
+// up, add text, add image, delete, open, save); main_button6 75 × 29, the panels' OK at y 58; the Run
 // button 86 × 86. LayerImageList holds the layer rows' 25 × 25 icons: the
 // six layer kinds, then the open and closed eye.
 
@@ -19,6 +20,7 @@ struct EditorArt {
   QImage MainButton;
   QImage MainButton1;
   QImage MainButton3;
+  QImage MainButton5;
   QImage MainButton6;
   QImage RunButton;
   QImage SysMin;  // strips of four see-through cells

@@ -171,6 +171,7 @@ void DrawLines(QPainter& p, Glyph glyph) {
       p.drawLine(QPointF(3, 12), QPointF(20, 12));
       Polyline(p, {{13, 5}, {20, 12}, {13, 19}});
       return;
+    case Glyph::Stop: p.drawRoundedRect(QRectF(6, 6, 12, 12), 2, 2); return;
     case Glyph::ActualSize: Letters(p, "1:1", 13); return;
     case Glyph::FitCanvas:
       p.drawRect(QRectF(2.5, 4.5, 19, 15));
@@ -212,6 +213,23 @@ void DrawLines(QPainter& p, Glyph glyph) {
     case Glyph::Unsorted:
       Polygon(p, {{12, 4}, {18, 10}, {6, 10}});
       Polygon(p, {{6, 14}, {18, 14}, {12, 20}});
+      return;
+    case Glyph::MoveUp:
+      p.drawLine(QPointF(12, 4), QPointF(12, 20));
+      ArrowHead(p, {12, 4}, -90);
+      return;
+    case Glyph::MoveDown:
+      p.drawLine(QPointF(12, 4), QPointF(12, 20));
+      ArrowHead(p, {12, 20}, 90);
+      return;
+    case Glyph::Save:
+      Polygon(p, {{3, 3}, {17, 3}, {21, 7}, {21, 21}, {3, 21}});
+      p.drawRect(QRectF(7, 3, 9, 6));
+      p.drawRect(QRectF(6.5, 13, 11, 8));
+      return;
+    case Glyph::Open:
+      Polyline(p, {{2, 19}, {2, 5}, {9, 5}, {11, 7.5}, {19, 7.5}, {19, 10.5}});
+      Polygon(p, {{2, 19}, {6, 10.5}, {22, 10.5}, {18, 19}});
       return;
   }
 }

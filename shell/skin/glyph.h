@@ -16,6 +16,8 @@ enum class Glyph {
   ActualSize, FitCanvas, ZoomOut, ZoomIn, Move,
   Text, Picture, Frame, Crop, Resize, Rename, EyeOpen, EyeClosed,
   Sorted, Unsorted,
+  Stop,
+  MoveUp, MoveDown, Save, Open,
 };
 
 void DrawGlyph(QPainter& painter, Glyph glyph, const QRectF& box, const QColor& colour);

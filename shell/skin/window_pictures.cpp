@@ -10,8 +10,9 @@ MainWindowPictures MainWindowPicturesOf(const skin::Skin& skin) {
 
 EditorPictures EditorPicturesOf(const skin::Skin& skin) {
   const skin::EditorArt& art = skin.Editor;
-  return {art.Background, art.MainButton, art.MainButton1, art.MainButton6,     art.RunButton,
-          art.SysMin,     art.SysClose,   art.Back,        art.PanelBackground, art.DefaultWatermark};
+  return {art.Background,   art.MainButton,     art.MainButton1, art.MainButton6,     art.RunButton,
+          art.SysMin,       art.SysClose,       art.Back,        art.PanelBackground, art.DefaultWatermark,
+          art.MainButton5,  art.LayerImageList};
 }
 
 // Every dialog's buttons come from the editor's sprite of dialog buttons.
