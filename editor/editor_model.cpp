@@ -48,7 +48,7 @@ void DragCentre(Settings& pending, Anchor& anchor, bool pendingShown, TLayer* cu
 }  // namespace
 
 EditorModel::EditorModel(EditorLinks links, QSize previewBox)
-    : Linked(std::move(links)), Box(previewBox), Host(State, Pending, Layers, Working, Linked.Hook) {}
+    : Linked(std::move(links)), Box(previewBox), Host(State, Pending, Layers, Linked.Hook) {}
 
 void EditorModel::Render() {
   if (State.LoadGuard) return;

@@ -1,5 +1,7 @@
 #include "editor/editor_render_host.h"
 
+#include <algorithm>
+
 #include "editor/anchors.h"
 #include "engine/layers/layer_kinds.h"
 #include "platform/canvas/qt_canvas.h"
@@ -9,8 +11,8 @@
 namespace stampora {
 
 EditorRenderHost::EditorRenderHost(const EditorState& state, PendingWatermarks& pending, LayerList& layers,
-                                   const WorkingPhoto& photo, const MouseHook* hook)
-    : Editor(state), Pending(pending), Layers(layers), Photo(photo), Hook(hook) {}
+                                   const MouseHook* hook)
+    : Editor(state), Pending(pending), Layers(layers), Hook(hook) {}
 
 CompositionState EditorRenderHost::State() const {
   CompositionState state;
@@ -44,51 +46,52 @@ std::unique_ptr<Canvas> EditorRenderHost::OpenCanvas(Surface& surface) { return 
 
 std::string EditorRenderHost::CurrentDateTimeText() const { return CurrentStampDateTime(); }
 
-void EditorRenderHost::ReportTextSize(int width, int height) {
-  Pending.Text.WidthPx = width;
-  Pending.Text.HeightPx = height;
-}
+void EditorRenderHost::ReportTextSize(int width, int height) { TextSize = {width, height}; }
 
-void EditorRenderHost::ReportImageSize(int width, int height) {
-  Pending.Image.WidthPx = width;
-  Pending.Image.HeightPx = height;
-}
+void EditorRenderHost::ReportImageSize(int width, int height) { ImageSize = {width, height}; }
 
 TLayer* EditorRenderHost::CurrentLayer() const {
   const int current = Editor.CurrentLayer;
   return current >= 0 && current < Layers.Count() ? &Layers[current] : nullptr;
 }
 
+// The pending watermark (a layer of no list) and the layer the panels edit
+// follow the anchor; the other layers of the kind keep their own centres.
+bool EditorRenderHost::FollowsAnchor(const TLayer& drawn) const {
+  if (&drawn == CurrentLayer()) return true;
+  return std::none_of(Layers.begin(), Layers.end(), [&](const auto& layer) { return layer.get() == &drawn; });
+}
+
 namespace {
 
-// The anchored centre goes where the position fields would put it: into the
-// pending watermark, cut to its range, and through to the current layer of
-// its kind.
-template <class Layer, class Block>
-void SnapToAnchor(Anchor anchor, int width, int height, const Surface& picture, double (*clamp)(double), Block& block,
-                  TLayer* current) {
-  const auto centre = AnchoredCentre(anchor, width, height, picture.Width(), picture.Height());
+// The drawn watermark's size becomes the panel's measured size, and its
+// anchored centre goes where the position fields would put it: cut to its
+// range, into the panel's settings and into the watermark being drawn.
+template <class Layer, class Settings>
+void SnapToAnchor(Settings& settings, Anchor anchor, std::pair<int, int> size, TLayer& drawn,
+                  double (*clamp)(double)) {
+  Layer* layer = LayerAs<Layer>(drawn);
+  if (layer == nullptr) return;
+  settings.WidthPx = size.first;
+  settings.HeightPx = size.second;
+  const Surface* picture = drawn.Target;
+  if (picture == nullptr) return;
+  const auto centre = AnchoredCentre(anchor, size.first, size.second, picture->Width(), picture->Height());
   if (!centre) return;
-  block.CenterX = clamp(centre->X);
-  block.CenterY = clamp(centre->Y);
-  if (Layer* layer = current ? LayerAs<Layer>(*current) : nullptr) {
-    layer->CenterX = block.CenterX;
-    layer->CenterY = block.CenterY;
-  }
+  layer->CenterX = settings.Block.CenterX = clamp(centre->X);
+  layer->CenterY = settings.Block.CenterY = clamp(centre->Y);
 }
 
 }  // namespace
 
-void EditorRenderHost::ApplyTextAnchor() {
-  const TextSettings& text = Pending.Text;
-  SnapToAnchor<TTextLayer>(text.TextAnchor, text.WidthPx, text.HeightPx, Photo.Picture, &ClampTextPosition,
-                           Pending.Text.Block, CurrentLayer());
+void EditorRenderHost::ApplyTextAnchor(TLayer& drawn) {
+  if (!FollowsAnchor(drawn)) return;
+  SnapToAnchor<TTextLayer>(Pending.Text, Pending.Text.TextAnchor, TextSize, drawn, &ClampTextPosition);
 }
 
-void EditorRenderHost::ApplyImageAnchor() {
-  const ImageSettings& image = Pending.Image;
-  SnapToAnchor<TImageLayer>(image.ImageAnchor, image.WidthPx, image.HeightPx, Photo.Picture, &ClampImagePosition,
-                            Pending.Image.Block, CurrentLayer());
+void EditorRenderHost::ApplyImageAnchor(TLayer& drawn) {
+  if (!FollowsAnchor(drawn)) return;
+  SnapToAnchor<TImageLayer>(Pending.Image, Pending.Image.ImageAnchor, ImageSize, drawn, &ClampImagePosition);
 }
 
 }  // namespace stampora

@@ -3,15 +3,15 @@
 // The pending watermark of each tool comes from its panel's settings value,
 // the fast flag from the application's mouse hook, the tokens' facts from the
 // current photo of the list; measured sizes and anchors go back into the
-// pending settings (and the current layer of the kind).
+// pending settings and into the watermark being drawn.
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/editor_state.h"
 #include "editor/pending_watermarks.h"
-#include "editor/working_photo.h"
 #include "engine/composition_host.h"
 #include "engine/layers/layer_list.h"
 #include "platform/picture_io/file_picture_source.h"
@@ -22,8 +22,7 @@ class MouseHook;
 
 class EditorRenderHost final : public CompositionHost {
  public:
-  EditorRenderHost(const EditorState& state, PendingWatermarks& pending, LayerList& layers,
-                   const WorkingPhoto& photo, const MouseHook* hook);
+  EditorRenderHost(const EditorState& state, PendingWatermarks& pending, LayerList& layers, const MouseHook* hook);
 
   // The facts of the photo being edited, for the text tokens.
   void SetPhoto(PhotoFacts facts) { Facts = std::move(facts); }
@@ -47,8 +46,8 @@ class EditorRenderHost final : public CompositionHost {
   ResizeSettings LiveResize() const override { return Pending.Resize.Size; }
   void ReportTextSize(int width, int height) override;
   void ReportImageSize(int width, int height) override;
-  void ApplyTextAnchor() override;
-  void ApplyImageAnchor() override;
+  void ApplyTextAnchor(TLayer& drawn) override;
+  void ApplyImageAnchor(TLayer& drawn) override;
   void Warn(const std::string& message) override { Warnings.push_back(message); }
 
   // Called by the editor before each render.
@@ -56,15 +55,16 @@ class EditorRenderHost final : public CompositionHost {
 
  private:
   TLayer* CurrentLayer() const;
+  bool FollowsAnchor(const TLayer& drawn) const;
 
   const EditorState& Editor;
   PendingWatermarks& Pending;
   LayerList& Layers;
-  const WorkingPhoto& Photo;
   const MouseHook* Hook;
   FilePictureSource Files;
   PhotoFacts Facts;
   std::optional<CropRectangle> Crop;
+  std::pair<int, int> TextSize, ImageSize;  // as last reported, working pixels
   std::vector<std::string> Warnings;
 };
 

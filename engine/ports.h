@@ -15,6 +15,8 @@
 
 namespace stampora {
 
+class TLayer;
+
 // A font as the layers describe it. Height > 0 is the cell height (ascent plus
 // descent), height < 0 the character height, 0 a default size; a width of 0
 // keeps the face's natural width, any other the average character width.
@@ -112,10 +114,12 @@ class RenderHost {
   // Sizes of the text or picture last drawn, in working pixels.
   virtual void ReportTextSize(int /*width*/, int /*height*/) {}
   virtual void ReportImageSize(int /*width*/, int /*height*/) {}
-  // Re-snap the pending watermark (and the selected layer of the kind) to its
-  // anchor, from the size just reported. May change that layer's centre.
-  virtual void ApplyTextAnchor() {}
-  virtual void ApplyImageAnchor() {}
+  // Re-snap the watermark being drawn to its anchor, from the size just
+  // reported, when the editor holds it against an edge (the pending one, or
+  // the layer its panel edits). May change the drawn layer's centre, which
+  // its placement then reads in the same render.
+  virtual void ApplyTextAnchor(TLayer& /*drawn*/) {}
+  virtual void ApplyImageAnchor(TLayer& /*drawn*/) {}
   // Something a layer had to leave out (a missing file, say): the editor may
   // stay quiet, the headless runner reports it.
   virtual void Warn(const std::string& /*message*/) {}

@@ -52,7 +52,7 @@ void TImageLayer::ReportPlannedSize(double widthFactor, double heightFactor) {
     height = Round(SourcePicture.Height() * heightFactor * ScaleY);
   }
   Host().ReportImageSize(width, height);
-  Host().ApplyImageAnchor();
+  Host().ApplyImageAnchor(*this);
 }
 
 void TImageLayer::ScaleWorkingCopies() {

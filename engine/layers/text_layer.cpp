@@ -189,7 +189,7 @@ void TTextLayer::Render() {
     }
   }
   ReportSize(drawnWidth, drawnHeight);
-  host.ApplyTextAnchor();
+  host.ApplyTextAnchor(*this);
   host.ReportDrawnArea(
       PlaceWatermark(*Target, ColorSurface, MaskSurface, colour, mask,
                      {CenterX, CenterY, Tiled != 0, Round(TileSpacing * ScaleX), Angle, Alpha, FastMode != 0}));

@@ -28,11 +28,11 @@ std::optional<PatternPicture> MemoryPictureSource::LoadPattern(const std::string
 
 std::unique_ptr<Canvas> TestHost::OpenCanvas(Surface& surface) { return OpenQtCanvas(surface); }
 
-void TestHost::ApplyTextAnchor() {
+void TestHost::ApplyTextAnchor(TLayer& /*drawn*/) {
   if (OnTextAnchor) OnTextAnchor();
 }
 
-void TestHost::ApplyImageAnchor() {
+void TestHost::ApplyImageAnchor(TLayer& /*drawn*/) {
   if (OnImageAnchor) OnImageAnchor();
 }
 

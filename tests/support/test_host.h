@@ -56,8 +56,8 @@ class TestHost : public CompositionHost {
   ResizeSettings LiveResize() const override { return Resize; }
   void ReportTextSize(int width, int height) override { TextSizes.emplace_back(width, height); }
   void ReportImageSize(int width, int height) override { ImageSizes.emplace_back(width, height); }
-  void ApplyTextAnchor() override;
-  void ApplyImageAnchor() override;
+  void ApplyTextAnchor(TLayer& drawn) override;
+  void ApplyImageAnchor(TLayer& drawn) override;
   void Warn(const std::string& message) override { Warnings.push_back(message); }
 
   CompositionState State() const override { return Composition; }
