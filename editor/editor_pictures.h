@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "dialogs/text_setup_pictures.h"
+
 namespace stampora {
 
 struct EditorPictures {
@@ -21,6 +23,9 @@ struct EditorPictures {
   QImage DefaultWatermark;  // with its alpha
   QImage LayerSprite;       // main_button5: 22 × 22, the layer list's buttons
   std::vector<QImage> LayerIcons;  // 25 × 25: the six kinds, the open and the closed eye
+  QImage AnchorSprite;     // main_button2: 14 × 14, one row per anchor code
+  QImage TextSetupButton;  // text_button: 80 × 29, normal, hover, pressed
+  TextSetupPictures TextSetup;
 };
 
 }  // namespace stampora

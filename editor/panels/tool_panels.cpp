@@ -2,12 +2,14 @@
 
 #include "editor/panels/crop_panel.h"
 #include "editor/panels/placeholder_panel.h"
+#include "editor/panels/text_panel.h"
 
 namespace stampora {
 
 // A tool with a panel of its own returns it above the placeholder, one line
 // per tool.
 ToolPanel* MakeToolPanel(LayerKind kind, EditorModel& model, const EditorPictures& pictures, QWidget& window) {
+  if (kind == LayerKind::Text) return new TextPanel(model, pictures, window);
   if (kind == LayerKind::Crop) return new CropPanel(model, pictures.PanelBackground, pictures.PanelOkSprite, window);
   return new PlaceholderPanel(kind, model, pictures.PanelBackground, pictures.PanelOkSprite, window);
 }

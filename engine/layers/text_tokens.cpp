@@ -1,7 +1,5 @@
 #include "engine/layers/text_tokens.h"
 
-#include <utility>
-
 #include "engine/text_codec.h"
 #include "engine/text_lines.h"
 
@@ -20,6 +18,19 @@ void ReplaceAll(std::u16string& text, std::u16string_view token, const std::u16s
 
 }  // namespace
 
+const std::array<TextToken, 10> TextTokens{{
+    {u"</%NAME*\\>", &TokenValues::FileName, "", "File Name"},
+    {u"</%SIZE*\\>", &TokenValues::SizeText, "", "File Size"},
+    {u"</%STIME*\\>", &TokenValues::CurrentTime, "Date and Time", "Current System DateTime"},
+    {u"</%PTIME*\\>", &TokenValues::DateTime, "Date and Time", "Last Modified DateTime"},
+    {u"</%OTIME*\\>", &TokenValues::DateTimeOriginal, "Date and Time", "Original DateTime"},
+    {u"</%MRE*\\>", &TokenValues::Make, "Exif Info", "Manufacturer of the Recording Equipment"},
+    {u"</%MND*\\>", &TokenValues::Model, "Exif Info", "Model Number of Digicam"},
+    {u"</%CR*\\>", &TokenValues::Copyright, "Exif Info", "CopyRight"},
+    {u"</%SW*\\>", &TokenValues::Software, "Exif Info", "SoftWare"},
+    {u"</%A*\\>", &TokenValues::Artist, "Exif Info", "Artist"},
+}};
+
 TokenValues TokenValuesFor(const PhotoFacts& photo, const std::string& currentTime) {
   const TMyExif& exif = photo.Exif;
   return {Utf8ToUtf16(photo.FileName),     Utf8ToUtf16(photo.SizeText), Utf8ToUtf16(currentTime),
@@ -30,13 +41,7 @@ TokenValues TokenValuesFor(const PhotoFacts& photo, const std::string& currentTi
 
 std::vector<std::u16string> SubstituteTokens(const std::vector<std::u16string>& lines, const TokenValues& values) {
   std::u16string text = JoinLines(lines);
-  const std::pair<std::u16string_view, const std::u16string&> tokens[] = {
-      {u"</%NAME*\\>", values.FileName},   {u"</%SIZE*\\>", values.SizeText},
-      {u"</%STIME*\\>", values.CurrentTime}, {u"</%PTIME*\\>", values.DateTime},
-      {u"</%OTIME*\\>", values.DateTimeOriginal}, {u"</%MRE*\\>", values.Make},
-      {u"</%MND*\\>", values.Model},       {u"</%CR*\\>", values.Copyright},
-      {u"</%SW*\\>", values.Software},     {u"</%A*\\>", values.Artist}};
-  for (const auto& [token, value] : tokens) ReplaceAll(text, token, value);
+  for (const TextToken& token : TextTokens) ReplaceAll(text, token.Code, values.*token.Value);
   return SplitLines(text);
 }
 

@@ -6,7 +6,8 @@ namespace stampora::skin {
 
 Skin Skin::Draw() {
   return {DrawMainWindowArt(), DrawEditorArt(), DrawSureFormArt(), DrawProgressFormArt(), DrawSetupArt(),
-          DrawAboutArt(),      DrawExifArt(),   DrawSplash(),      ControlStyleSheet()};
+          DrawAboutArt(),      DrawExifArt(),   DrawSplash(),      ControlStyleSheet(),
+          DrawTextToolArt()};
 }
 
 }  // namespace stampora::skin

@@ -12,7 +12,14 @@ EditorPictures EditorPicturesOf(const skin::Skin& skin) {
   const skin::EditorArt& art = skin.Editor;
   return {art.Background,   art.MainButton,     art.MainButton1, art.MainButton6,     art.RunButton,
           art.SysMin,       art.SysClose,       art.Back,        art.PanelBackground, art.DefaultWatermark,
-          art.MainButton5,  art.LayerImageList};
+          art.MainButton5,  art.LayerImageList, skin.TextTool.AnchorSprite, skin.TextTool.SetupButton,
+          TextSetupPicturesOf(skin)};
+}
+
+TextSetupPictures TextSetupPicturesOf(const skin::Skin& skin) {
+  const skin::TextToolArt& art = skin.TextTool;
+  return {art.Setup.Background, art.Setup.CloseButton, skin.Editor.MainButton3, art.AlignLeft,
+          art.AlignCenter,      art.AlignRight,        art.AddSymbol};
 }
 
 // Every dialog's buttons come from the editor's sprite of dialog buttons.

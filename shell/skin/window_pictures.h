@@ -10,6 +10,7 @@ namespace stampora {
 
 MainWindowPictures MainWindowPicturesOf(const skin::Skin& skin);
 EditorPictures EditorPicturesOf(const skin::Skin& skin);
+TextSetupPictures TextSetupPicturesOf(const skin::Skin& skin);
 DialogPictures ProgressFormPicturesOf(const skin::Skin& skin);
 DialogPictures ExifFormPicturesOf(const skin::Skin& skin);
 DialogPictures SetupPicturesOf(const skin::Skin& skin);
