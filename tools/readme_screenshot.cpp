@@ -32,6 +32,7 @@
 #include <string>
 
 #include "batch/output_paths.h"
+#include "dialogs/text_setup_form.h"
 #include "editor/editor_window.h"
 #include "photolist/exif_dialog.h"
 #include "photolist/main_window.h"
@@ -279,6 +280,13 @@ int main(int argc, char** argv) {
     editor.Open(window.pos());
     Settle();
     camera.Save(editor, "editor.png");
+
+    // The text settings dialog as the text panel's button opens it.
+    auto& textSetup = *editor.findChild<Tadd_text_setup_form*>("add_text_setup_form");
+    textSetup.ShowBeside(editor);
+    Settle();
+    camera.Save(textSetup, "text_settings.png");
+    textSetup.close();
   } catch (const std::exception& error) {
     QTextStream(stderr) << error.what() << "\n";
     return 1;

@@ -58,6 +58,13 @@ TextPanel::TextPanel(EditorModel& model, const EditorPictures& pictures, QWidget
 TextPanel::~TextPanel() = default;
 
 void TextPanel::BuildText(const EditorPictures& pictures) {
+  auto* title = new QLabel("Text", this);
+  QFont bold = title->font();
+  bold.setBold(true);
+  bold.setPixelSize(14);
+  title->setFont(bold);
+  title->setGeometry(14, 10, 120, 22);
+
   Memo2 = new QPlainTextEdit(this);
   Memo2->setObjectName("Memo2");
   Memo2->setGeometry(9, 44, 222, 75);
@@ -94,6 +101,13 @@ QSpinBox* TextPanel::AddSpin(const char* name, QRect place, int high, int step) 
 }
 
 void TextPanel::BuildSliders() {
+  const std::pair<const char*, QPoint> captions[] = {
+      {"Opacity (%)", {16, 126}}, {"Rotation (degrees)", {16, 166}}, {"Placement and tile spacing", {16, 202}}};
+  for (const auto& [caption, at] : captions) {
+    auto* label = new QLabel(caption, this);
+    label->move(at);
+    label->adjustSize();
+  }
   text_alpha = AddSlider("text_alpha", {63, 147, 160, 16}, 255);
   Edit3 = AddSpin("Edit3", {16, 144, 41, 20}, 100, 10);
   text_rotate = AddSlider("text_rotate", {63, 188, 160, 16}, 360);
