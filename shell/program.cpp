@@ -1,8 +1,11 @@
 #include "shell/program.h"
 
+#include <QColorDialog>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMessageBox>
 
+#include "batch/ui/output_window.h"
 #include "editor/editor_window.h"
 #include "photolist/exif_dialog.h"
 #include "photolist/main_window.h"
@@ -14,6 +17,7 @@
 #include "shell/skin/skin_style.h"
 #include "shell/skin/window_pictures.h"
 #include "shell/splash_window.h"
+#include "widgets/desktop_dialogs.h"
 #include "widgets/message_dialog.h"
 #include "widgets/progress_window.h"
 #include "widgets/screen_colormap.h"
@@ -23,6 +27,21 @@ namespace stampora {
 namespace {
 
 void ReportSettingsProblem(const QString& message) { QMessageBox::warning(nullptr, "Stampora", message); }
+
+// Every photo a run could not process, in a box whose details can be read
+// whole and copied.
+void ShowFailureList(QWidget* owner, const QString& list) {
+  QMessageBox box(QMessageBox::Warning, "Stampora", "Some photos could not be processed. Their names and reasons:",
+                  QMessageBox::Ok, owner);
+  box.setDetailedText(list);
+  box.exec();
+}
+
+std::optional<QColor> ChooseColour(QWidget* owner, const QColor& current) {
+  const QColor chosen = QColorDialog::getColor(current, owner);
+  if (!chosen.isValid()) return std::nullopt;
+  return chosen;
+}
 
 }  // namespace
 
@@ -65,6 +84,7 @@ void Program::CreateWindows() {
   Splash = std::make_unique<Tlogo_flash>(Skin.Splash);
   SureForm = std::make_unique<Tsure_Form>(SureFormPicturesOf(Skin));
   Editor = std::make_unique<Tmain2>(EditorPicturesOf(Skin), LinksForEditor());
+  OutputForm = std::make_unique<TRUN_FORM>(OutputPicturesOf(Skin), LinksForOutput());
   LinkMainWindow();
 }
 
@@ -104,7 +124,49 @@ EditorLinks Program::LinksForEditor() const {
     MainForm->file_list_show->DragSelecting = false;
     MainForm->show();
   };
+  links.OpenOutputWindow = [this] { OpenOutputWindow(); };
   return links;
+}
+
+OutputLinks Program::LinksForOutput() {
+  OutputLinks links;
+  links.SettingsFile = Folders.SettingsFile();
+  links.Ask = [this](const QWidget* owner, Confirm mode, const QString& text, const QString& hint) {
+    SureForm->Label1->setToolTip(hint);
+    const ConfirmAnswer answer = Ask(owner, mode, text);
+    SureForm->Label1->setToolTip({});
+    return answer;
+  };
+  links.ShowFailures = [this](const QString& list) { ShowFailureList(OutputForm.get(), list); };
+  links.ChooseFolder = [](QWidget* owner, const QString& start) { return BrowseForFolder(owner, start); };
+  links.ChooseColour = ChooseColour;
+  links.Photos = [this] {
+    std::vector<std::string> paths;
+    for (int i = 0; i < MainForm->Photos.PhotoCount(); ++i) paths.push_back(MainForm->Photos[i].FilePath);
+    return paths;
+  };
+  links.Design = &Editor->Model.Layers;
+  links.LiveResize = [this] { return Editor->Model.Pending.Resize.Size; };
+  links.Animation = [this] { return static_cast<GifColourReduction>(SetupForm->GifAniOption()); };
+  links.RefreshPhoto = [this](const std::string& path) {
+    const std::optional<int> index = MainForm->Photos.Find(path);
+    return index && MainForm->Photos.RefreshEntry(*index);
+  };
+  links.PhotosRefreshed = [this] {
+    MainForm->ShowPreview(-1);
+    MainForm->file_list_show->update();
+  };
+  return links;
+}
+
+// After a run the editor gives way to the main window, no pending watermark
+// left to draw, and the destination folder opens when the user asked for it.
+void Program::OpenOutputWindow() const {
+  if (!OutputForm->ShowModal()) return;
+  Editor->Model.State.ShowPending.fill(false);
+  Editor->Leave();
+  QApplication::processEvents();
+  if (OutputForm->OpenFolderRequested) OpenWithDesktop(QUrl::fromLocalFile(OutputForm->OpenFolderPath));
 }
 
 // Modal, centred on the screen, and gone once it has faded out.

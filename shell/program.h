@@ -27,6 +27,8 @@ class Tlogo_flash;
 class Tprogress_form;
 class TSetup;
 class Tsure_Form;
+class TRUN_FORM;
+struct OutputLinks;
 
 class Program {
  public:
@@ -46,6 +48,8 @@ class Program {
   void ApplySkin();
   void CreateWindows();
   void LinkMainWindow();
+  OutputLinks LinksForOutput();
+  void OpenOutputWindow() const;
   ConfirmAnswer Ask(const QWidget* owner, Confirm mode, const QString& text) const;
   void ShowSplash();
 
@@ -63,6 +67,7 @@ class Program {
   std::unique_ptr<Tlogo_flash> Splash;
   std::unique_ptr<Tsure_Form> SureForm;
   std::unique_ptr<Tmain2> Editor;
+  std::unique_ptr<TRUN_FORM> OutputForm;
 };
 
 }  // namespace stampora

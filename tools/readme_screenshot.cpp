@@ -33,6 +33,7 @@
 
 #include "batch/output_paths.h"
 #include "dialogs/text_setup_form.h"
+#include "batch/ui/output_window.h"
 #include "editor/editor_window.h"
 #include "photolist/exif_dialog.h"
 #include "photolist/main_window.h"
@@ -280,6 +281,13 @@ int main(int argc, char** argv) {
     editor.Open(window.pos());
     Settle();
     camera.Save(editor, "editor.png");
+
+    IniFile(folders.SettingsFile())
+        .Write(SetupSection, {{"OutputDir", photos + "/Stamped"}, {"OutputOption", "1"}, {"OutputFormat", "1"}});
+    OutputLinks outputLinks;
+    outputLinks.SettingsFile = folders.SettingsFile();
+    TRUN_FORM output(OutputPicturesOf(skin), outputLinks);
+    camera.SaveModal(output, "output.png", [&] { output.ShowModal(); });
 
     // The text settings dialog as the text panel's button opens it.
     auto& textSetup = *editor.findChild<Tadd_text_setup_form*>("add_text_setup_form");

@@ -26,6 +26,9 @@ class SpriteButton : public QObject {
   TVekImage& Image() const { return Button; }
   QImage Cell(Column column) const;
   void Show(Column column);
+  // Another sprite of the same layout, for a button that changes its role
+  // (Run that becomes Stop).
+  void SetSprite(const QImage& sprite) { Sprite = sprite; }
 
   // Paints the normal face into the window's background picture at the
   // button's place: until first entered, the button shows that picture.

@@ -5,9 +5,11 @@
 namespace stampora::skin {
 
 Skin Skin::Draw() {
-  return {DrawMainWindowArt(), DrawEditorArt(), DrawSureFormArt(), DrawProgressFormArt(), DrawSetupArt(),
-          DrawAboutArt(),      DrawExifArt(),   DrawSplash(),      ControlStyleSheet(),
-          DrawTextToolArt()};
+  Skin skin{DrawMainWindowArt(), DrawEditorArt(), DrawSureFormArt(), DrawProgressFormArt(), DrawSetupArt(),
+            DrawAboutArt(),      DrawExifArt(),   DrawSplash(),      ControlStyleSheet()};
+  skin.Output = DrawOutputArt();
+  skin.TextTool = DrawTextToolArt();
+  return skin;
 }
 
 }  // namespace stampora::skin

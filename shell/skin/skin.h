@@ -9,6 +9,7 @@
 #include "shell/skin/dialog_art.h"
 #include "shell/skin/editor_art.h"
 #include "shell/skin/main_window_art.h"
+#include "shell/skin/output_art.h"
 #include "shell/skin/text_tool_art.h"
 
 namespace stampora::skin {
@@ -26,6 +27,7 @@ struct Skin {
   DialogArt Exif;
   QImage Splash;
   QString ControlStyle;
+  OutputArt Output;
   TextToolArt TextTool;
 };
 

@@ -41,4 +41,10 @@ DialogPictures SureFormPicturesOf(const skin::Skin& skin) {
   return {skin.SureForm.Background, skin.SureForm.CloseButton, skin.Editor.MainButton3};
 }
 
+// Idle, the Run button is the editor's own.
+OutputPictures OutputPicturesOf(const skin::Skin& skin) {
+  const skin::OutputArt& art = skin.Output;
+  return {art.Background, art.CloseButton, skin.Editor.RunButton, art.StopSprite, art.BrowseButton};
+}
+
 }  // namespace stampora

@@ -1,6 +1,7 @@
 #pragma once
 // The skin's pictures as each window takes them.
 
+#include "batch/ui/output_pictures.h"
 #include "editor/editor_pictures.h"
 #include "photolist/main_window_pictures.h"
 #include "shell/skin/skin.h"
@@ -16,5 +17,6 @@ DialogPictures ExifFormPicturesOf(const skin::Skin& skin);
 DialogPictures SetupPicturesOf(const skin::Skin& skin);
 DialogPictures AboutPicturesOf(const skin::Skin& skin);
 DialogPictures SureFormPicturesOf(const skin::Skin& skin);
+OutputPictures OutputPicturesOf(const skin::Skin& skin);
 
 }  // namespace stampora
