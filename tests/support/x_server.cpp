@@ -191,6 +191,8 @@ void XServer::Click(QPoint at, Qt::MouseButton button) const {
 
 void XServer::Press(const QString& keys) const { XDoTool({"key", keys}); }
 
+void XServer::Type(const QString& text) const { XDoTool({"type", "--delay", "20", text}); }
+
 namespace {
 
 // At least 98 % of the pixels alike; the alpha byte does not count.

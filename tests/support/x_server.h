@@ -60,6 +60,7 @@ class XServer {
   void MoveTo(QPoint at) const;
   void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) const;
   void Press(const QString& keys) const;  // "Escape", "ctrl+a"
+  void Type(const QString& text) const;   // each character as its key
 
  private:
   QImage Pixels(unsigned drawable, const QRect& area) const;
