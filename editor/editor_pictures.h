@@ -26,6 +26,8 @@ struct EditorPictures {
   QImage AnchorSprite;     // main_button2: 14 × 14, one row per anchor code
   QImage TextSetupButton;  // text_button: 80 × 29, normal, hover, pressed
   TextSetupPictures TextSetup;
+  QImage ChainLinked;  // 20 × 52, beside the resize panel's two percentages
+  QImage ChainOpen;    // the same with its link open, over it while not locked
 };
 
 }  // namespace stampora

@@ -84,7 +84,7 @@ struct CropSettings {
 struct ResizePanelSettings {
   stampora::ResizeSettings Size;
   std::string FilterText = "Smooth";  // as the filter box shows it
-  bool ConstrainProportion = true;
+  bool ConstrainProportion = false;  // only a loaded layer sets it
 };
 
 struct PendingWatermarks {

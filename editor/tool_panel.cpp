@@ -41,8 +41,9 @@ TVekImage* AddPanelButton(QWidget& panel, const char* name, QPoint at, const QIm
 
 }  // namespace
 
-TVekImage* ToolPanel::AddOkButton(const char* name, QPoint at, const QImage& sprite) {
-  return AddPanelButton(*this, name, at, sprite, 58, "OK", [this] { AddFirstLayer(); });
+TVekImage* ToolPanel::AddOkButton(const char* name, QPoint at, const QImage& sprite, std::function<void()> ok) {
+  if (!ok) ok = [this] { AddFirstLayer(); };
+  return AddPanelButton(*this, name, at, sprite, 58, "OK", std::move(ok));
 }
 
 TVekImage* ToolPanel::AddResetButton(const char* name, QPoint at, const QImage& sprite, std::function<void()> reset) {

@@ -49,8 +49,9 @@ class ToolPanel : public QWidget {
 
   // The OK button: the first layer of the kind, made from the settings.
   void AddFirstLayer();
-  // The panels' OK button (the OK row of sprite main_button6) at its place.
-  TVekImage* AddOkButton(const char* name, QPoint at, const QImage& sprite);
+  // The panels' OK button (the OK row of sprite main_button6) at its place;
+  // it runs AddFirstLayer unless the panel checks something first.
+  TVekImage* AddOkButton(const char* name, QPoint at, const QImage& sprite, std::function<void()> ok = {});
   // The panels' Reset button (the Reset row of the same sprite) at its place.
   TVekImage* AddResetButton(const char* name, QPoint at, const QImage& sprite, std::function<void()> reset);
 

@@ -2,6 +2,7 @@
 
 #include "editor/panels/crop_panel.h"
 #include "editor/panels/placeholder_panel.h"
+#include "editor/panels/resize_panel.h"
 #include "editor/panels/text_panel.h"
 
 namespace stampora {
@@ -11,6 +12,7 @@ namespace stampora {
 ToolPanel* MakeToolPanel(LayerKind kind, EditorModel& model, const EditorPictures& pictures, QWidget& window) {
   if (kind == LayerKind::Text) return new TextPanel(model, pictures, window);
   if (kind == LayerKind::Crop) return new CropPanel(model, pictures.PanelBackground, pictures.PanelOkSprite, window);
+  if (kind == LayerKind::Resize) return new ResizePanel(model, pictures, window);
   return new PlaceholderPanel(kind, model, pictures.PanelBackground, pictures.PanelOkSprite, window);
 }
 

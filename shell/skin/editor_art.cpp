@@ -99,6 +99,22 @@ QImage PanelBackground() {
   return panel;
 }
 
+// The chain beside the resize panel's two percentages: a bracket from each
+// field and two links, joined while they are locked together.
+QImage Chain(bool linked) {
+  QImage chain(20, 52, QImage::Format_RGB32);
+  chain.fill(Panel);
+  QPainter painter(&chain);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(linked ? Accent : FaintInk, 2));
+  painter.drawPolyline(QPolygonF({QPointF(1, 11), QPointF(9, 11), QPointF(9, 15)}));
+  painter.drawPolyline(QPolygonF({QPointF(1, 41), QPointF(9, 41), QPointF(9, 37)}));
+  const double apart = linked ? 0 : 4;
+  painter.drawRoundedRect(QRectF(5, 14 - apart, 8, 13), 4, 4);
+  painter.drawRoundedRect(QRectF(5, 25 + apart, 8, 13), 4, 4);
+  return chain;
+}
+
 // The product's mark, large: a stamp that reads as a watermark on any photo.
 QImage DefaultWatermark() {
   QImage mark(160, 160, QImage::Format_ARGB32_Premultiplied);
@@ -125,6 +141,8 @@ EditorArt DrawEditorArt() {
   art.PanelBackground = PanelBackground();
   art.DefaultWatermark = DefaultWatermark();
   art.LayerImageList = LayerIcons();
+  art.ChainLinked = Chain(true);
+  art.ChainOpen = Chain(false);
   return art;
 }
 

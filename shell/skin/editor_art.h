@@ -29,6 +29,8 @@ struct EditorArt {
   QImage PanelBackground;   // 242 × 400, the tool panels' ground
   QImage DefaultWatermark;  // the watermark shown before any picture is chosen, with its alpha
   std::vector<QImage> LayerImageList;
+  QImage ChainLinked;  // 20 × 52: the resize panel's chain, its link joined
+  QImage ChainOpen;    // and open
 };
 
 EditorArt DrawEditorArt();

@@ -28,7 +28,7 @@ std::vector<SpriteCase> Sprites() {
       {"editor main_button1", s.Editor.MainButton1, {26, 23}, {0, 23, 46, 69, 92, 115, 138, 161}},
       {"editor main_button3", s.Editor.MainButton3, {75, 29}, {58, 87, 145, 174, 203}},
       {"editor main_button5", s.Editor.MainButton5, {22, 22}, {0, 22, 44, 66, 88, 110, 132}},
-      {"editor main_button6", s.Editor.MainButton6, {75, 29}, {58}},
+      {"editor main_button6", s.Editor.MainButton6, {75, 29}, {0, 58}},
       {"editor Run", s.Editor.RunButton, {86, 86}, {0}},
       {"editor main_button", s.Editor.MainButton, {91, 31}, {0, 31, 62, 93, 124, 155}, 4},
   };
