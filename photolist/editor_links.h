@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "photolist/photo_list.h"
 #include "photolist/photo_selection.h"
@@ -44,6 +46,9 @@ struct EditorLinks {
   // The output settings window, from the Run button; empty while the program
   // has none.
   std::function<void()> OpenOutputWindow;
+  // The gallery of watermark pictures: the picture chosen in this showing,
+  // nothing when it was left without a choice.
+  std::function<std::optional<std::string>()> ChooseGalleryPicture;
 };
 
 }  // namespace stampora

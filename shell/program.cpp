@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "batch/ui/output_window.h"
+#include "dialogs/gallery_window.h"
 #include "editor/editor_window.h"
 #include "photolist/exif_dialog.h"
 #include "photolist/main_window.h"
@@ -76,6 +77,7 @@ void Program::ApplySkin() {
 void Program::CreateWindows() {
   MainForm = std::make_unique<TForm1>(MainWindowPicturesOf(Skin), Folders, Arguments);
   Instance.SetPathHandler([this](const QString& path) { MainForm->ActivatePathMessage(path); });
+  GalleryForm = std::make_unique<Twatermark_Form>(GalleryPicturesOf(Skin), DesktopGalleryLinks(Folders));
   ExifForm = std::make_unique<TForm8>(ExifFormPicturesOf(Skin), [this] { return MainForm->CurrentExifRecord(); });
   ProgressForm = std::make_unique<Tprogress_form>(ProgressFormPicturesOf(Skin));
   SetupForm = std::make_unique<TSetup>(SetupPicturesOf(Skin), IniFile(Folders.SettingsFile()), ReportSettingsProblem);
@@ -120,6 +122,7 @@ EditorLinks Program::LinksForEditor() const {
   links.Progress = ProgressForm.get();
   links.Settings = SetupForm.get();
   links.Folders = &Folders;
+  links.ChooseGalleryPicture = [this] { return GalleryForm->Choose(); };
   links.ShowMainWindow = [this] {
     MainForm->file_list_show->DragSelecting = false;
     MainForm->show();

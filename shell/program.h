@@ -20,6 +20,7 @@ namespace stampora {
 
 class SingleInstance;
 class Tabout_form;
+class Twatermark_Form;
 class Tmain2;
 class TForm1;
 class TForm8;
@@ -60,6 +61,7 @@ class Program {
   QStringList Arguments;
   SingleInstance& Instance;
   std::unique_ptr<TForm1> MainForm;
+  std::unique_ptr<Twatermark_Form> GalleryForm;
   std::unique_ptr<TForm8> ExifForm;
   std::unique_ptr<Tprogress_form> ProgressForm;
   std::unique_ptr<TSetup> SetupForm;

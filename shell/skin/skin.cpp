@@ -7,6 +7,7 @@ namespace stampora::skin {
 Skin Skin::Draw() {
   Skin skin{DrawMainWindowArt(), DrawEditorArt(), DrawSureFormArt(), DrawProgressFormArt(), DrawSetupArt(),
             DrawAboutArt(),      DrawExifArt(),   DrawSplash(),      ControlStyleSheet()};
+  skin.Gallery = DrawGalleryArt();
   skin.Output = DrawOutputArt();
   skin.TextTool = DrawTextToolArt();
   return skin;

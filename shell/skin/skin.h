@@ -8,6 +8,7 @@
 
 #include "shell/skin/dialog_art.h"
 #include "shell/skin/editor_art.h"
+#include "shell/skin/gallery_art.h"
 #include "shell/skin/main_window_art.h"
 #include "shell/skin/output_art.h"
 #include "shell/skin/text_tool_art.h"
@@ -28,6 +29,7 @@ struct Skin {
   QImage Splash;
   QString ControlStyle;
   OutputArt Output;
+  GalleryArt Gallery;
   TextToolArt TextTool;
 };
 

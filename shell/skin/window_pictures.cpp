@@ -22,6 +22,12 @@ TextSetupPictures TextSetupPicturesOf(const skin::Skin& skin) {
           art.AlignCenter,      art.AlignRight,        art.AddSymbol};
 }
 
+GalleryPictures GalleryPicturesOf(const skin::Skin& skin) {
+  const skin::GalleryArt& art = skin.Gallery;
+  return {art.Background,   art.CloseButton,           art.CategoryButtons, art.AddButton,
+          art.DeleteButton, skin.Editor.MainButton3, art.SelectionOverlay};
+}
+
 // Every dialog's buttons come from the editor's sprite of dialog buttons.
 DialogPictures ProgressFormPicturesOf(const skin::Skin& skin) {
   return {skin.ProgressForm.Background, {}, skin.Editor.MainButton3};
