@@ -35,6 +35,7 @@ std::optional<PendingImage> EditorRenderHost::PendingImageWatermark() {
 }
 
 std::optional<PendingFrame> EditorRenderHost::PendingFrameWatermark() {
+  if (Pending.Frame.Prepare) Pending.Frame.Prepare(Pending.Frame);
   return stampora::PendingFrame{Pending.Frame.Block, Pending.Frame.Resources};
 }
 

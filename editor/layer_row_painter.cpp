@@ -89,7 +89,8 @@ const QImage& LayerRowPainter::ThumbnailOf(const TLayer& layer, const Surface& p
 
 void LayerRowPainter::Forget(const LayerList& kept) {
   for (auto it = Thumbnails.begin(); it != Thumbnails.end();) {
-    const bool present = std::any_of(kept.begin(), kept.end(), [&](const auto& layer) { return layer.get() == it->first; });
+    const bool present =
+        std::any_of(kept.begin(), kept.end(), [&](const auto& layer) { return layer.get() == it->first; });
     it = present ? std::next(it) : Thumbnails.erase(it);
   }
 }

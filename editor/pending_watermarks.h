@@ -4,6 +4,7 @@
 // into the first layer of its kind. No widgets here: panels fill their
 // controls from these values and write each change back into them.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,9 @@ struct FrameSettings {
   FrameResources Resources;
   std::string TexturePath;
   std::string PatternPath;
+  // Set by the frame panel: makes Resources ready for the working picture
+  // just before the pending frame is drawn.
+  std::function<void(FrameSettings&)> Prepare;
 };
 
 // The crop rectangle as percentages of the picture or as its own pixels.
