@@ -9,81 +9,23 @@
 
 #include <QApplication>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "bench/photo_files.h"
-#include "editor/editor_window.h"
+#include "bench/editor_surroundings.h"
 #include "editor/pending_layers.h"
 #include "editor/picture_strip.h"
 #include "editor/preview_view.h"
-#include "platform/picture_io/picture_writer.h"
-#include "shell/skin/skin.h"
-#include "shell/skin/window_pictures.h"
-#include "widgets/mouse_hook.h"
-#include "widgets/settings_choices.h"
 
 #include <benchmark/benchmark.h>
 
 namespace stampora {
 namespace {
 
-struct Choices : SettingsChoices {
-  int DisplayTextSize() const override { return 12; }
-  int GifAniOption() const override { return 0; }
-  bool DownscaleForEditing() const override { return true; }
-};
-
-// What the program gives the editor, with photos of the given paths.
-class Surroundings {
- public:
-  explicit Surroundings(const std::vector<std::string>& photos)
-      : Hook(*QCoreApplication::instance()), Folders(Scratch.path() + "/app", Scratch.path() + "/config",
-                                                     Scratch.path() + "/data") {
-    for (const std::string& path : photos) Photos.AddPhotoFile(path, std::filesystem::path(path).filename().string());
-    Selection.SelectOnly(0);
-    EditorLinks links;
-    links.Photos = &Photos;
-    links.Selection = &Selection;
-    links.IgnoreMouseDowns = &IgnoreMouseDowns;
-    links.Hook = &Hook;
-    links.Ask = [](const QWidget*, Confirm, const QString&) { return ConfirmAnswer{true, false, false}; };
-    links.Settings = &Settings;
-    links.Folders = &Folders;
-    links.ShowMainWindow = [] {};
-    Editor = std::make_unique<Tmain2>(EditorPicturesOf(skin::Skin::Draw()), links);
-    Editor->Open({0, 0});
-    if (!QTest::qWaitForWindowExposed(Editor.get())) throw std::runtime_error("the editor did not show");
-  }
-
-  QTemporaryDir Scratch;
-  PhotoList Photos;
-  PhotoSelection Selection;
-  int IgnoreMouseDowns = 0;
-  MouseHook Hook;
-  Choices Settings;
-  ProgramFolders Folders;
-  std::unique_ptr<Tmain2> Editor;
-};
-
-std::string WritePhoto(const std::string& name, int width, int height) {
-  const std::string path = bench::ScratchPath(name);
-  if (!std::filesystem::exists(path)) {
-    WriteOptions options;
-    options.JpegQuality = 90;
-    WritePicture(path, bench::PhotoLike(width, height), options);
-  }
-  return path;
-}
-
-void Paint(QWidget& widget) {
-  widget.repaint();
-  QCoreApplication::processEvents();
-}
+using Surroundings = bench::EditorSurroundings;
+constexpr auto WritePhoto = bench::WriteEditorPhoto;
+constexpr auto Paint = bench::PaintNow;
 
 // Moving between two 24-megapixel JPEGs in the strip: read at the working
 // size, the design drawn and the preview painted.
