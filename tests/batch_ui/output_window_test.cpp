@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSlider>
@@ -19,6 +20,7 @@
 #include <filesystem>
 
 #include "engine/layers/text_layer.h"
+#include "engine/template/template_file.h"
 #include "platform/ini/ini_file.h"
 #include "platform/picture_io/picture_reader.h"
 #include "platform/picture_io/picture_writer.h"
@@ -453,6 +455,41 @@ TEST_F(OutputWindowTest, FolderProblemsAreToldAndTheEditorStays) {
     EXPECT_EQ(Messages[0], c.Message);
     EXPECT_FALSE(Form.RunFinished);
     EXPECT_FALSE(Form.isVisible());
+  }
+}
+
+// The same design over the same photos gives the same bytes from the window
+// as from stampora-batch.
+TEST_F(OutputWindowTest, TheWindowAndStamporaBatchWriteTheSameFiles) {
+  AddPhoto("wide.png", 240, 120);
+  AddPhoto("tall.png", 90, 150);
+  Design.Append(CentredText());
+  const std::string design = Scratch.Path("design.WTL");
+  test::WriteBytes(design, EncodeTemplate(Design));
+  const struct {
+    int Format;
+    QStringList Options;
+    const char* Extension;
+  } cases[] = {{2, {"--format", "bmp"}, ".bmp"}, {3, {"--format", "tga", "--tga-rle"}, ".tga"}};
+  for (const auto& c : cases) {
+    const std::string fromWindow = Scratch.MakeFolder(std::string("window") + c.Extension);
+    const std::string fromBatch = Scratch.MakeFolder(std::string("batch") + c.Extension);
+    Form.show();
+    ChooseOutput(fromWindow, c.Format);
+    if (c.Format == 3) QTest::mouseClick(Form.tga_comession, Qt::LeftButton);
+    PressRun();
+    QProcess batch;
+    batch.start(STAMPORA_BATCH, QStringList{"run", "-t", QString::fromStdString(design), "--to",
+                                            QString::fromStdString(fromBatch), "--jobs", "1"}
+                                    << c.Options << QString::fromStdString(Photos[0])
+                                    << QString::fromStdString(Photos[1]));
+    ASSERT_TRUE(batch.waitForFinished(120000));
+    ASSERT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
+    for (const char* name : {"wide", "tall"}) {
+      const auto window = test::ReadBytes(fromWindow + name + c.Extension);
+      EXPECT_FALSE(window.empty());
+      EXPECT_EQ(window, test::ReadBytes(fromBatch + name + c.Extension)) << name << c.Extension;
+    }
   }
 }
 
