@@ -64,7 +64,8 @@ std::unique_ptr<TLayer> FromPending(const RenameSettings& rename, Surface* targe
   layer->NumericCounter = !letters;
   layer->AlphaCounter = letters;
   layer->CounterStart = letters ? 0 : static_cast<Int>(rename.CounterStart);
-  layer->AlphaStart = letters ? static_cast<AnsiChar>('A' + rename.CounterStart % 26) : 'A';
+  // A letter start keeps its first letter, as the beginning point shows it.
+  layer->AlphaStart = letters ? static_cast<AnsiChar>(CounterLetters(rename.CounterStart).front()) : 'A';
   layer->CounterStep = static_cast<Int>(rename.CounterStep);
   layer->CaseChange = rename.CaseChange;
   layer->NamePattern = rename.NamePattern;

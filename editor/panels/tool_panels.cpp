@@ -3,6 +3,7 @@
 #include "editor/panels/crop_panel.h"
 #include "editor/panels/frame_panel.h"
 #include "editor/panels/placeholder_panel.h"
+#include "editor/panels/rename_panel.h"
 #include "editor/panels/resize_panel.h"
 #include "editor/panels/text_panel.h"
 
@@ -15,6 +16,7 @@ ToolPanel* MakeToolPanel(LayerKind kind, EditorModel& model, const EditorPicture
   if (kind == LayerKind::Crop) return new CropPanel(model, pictures.PanelBackground, pictures.PanelOkSprite, window);
   if (kind == LayerKind::Resize) return new ResizePanel(model, pictures, window);
   if (kind == LayerKind::Frame) return new FramePanel(model, pictures.PanelBackground, pictures.PanelOkSprite, window);
+  if (kind == LayerKind::Rename) return new RenamePanel(model, pictures, window);
   return new PlaceholderPanel(kind, model, pictures.PanelBackground, pictures.PanelOkSprite, window);
 }
 
