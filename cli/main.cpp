@@ -17,7 +17,8 @@ constexpr const char* Usage =
     "Commands:\n"
     "  run -t DESIGN.WTL [options] PHOTO|FOLDER...   apply a design to photos\n"
     "  describe DESIGN.WTL                           print a design as JSON\n"
-    "  make-template DESIGN.json OUT.WTL             write a design from JSON\n\n"
+    "  make-template DESIGN.json OUT.WTL             write a design from JSON\n"
+    "  --version                                     print the version\n\n"
     "\"stampora-batch COMMAND --help\" tells more.\n";
 
 }  // namespace
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
   if (command == "run") return stampora::RunCommand(QStringList{"stampora-batch run"} + arguments.mid(1));
   if (command == "describe") return stampora::DescribeCommand(arguments);
   if (command == "make-template") return stampora::MakeTemplateCommand(arguments);
+  if (command == "--version") {
+    std::cout << "stampora-batch " STAMPORA_VERSION "\n";
+    return 0;
+  }
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << Usage;
     return 0;

@@ -6,8 +6,11 @@
 #    XDG config folder (other sections are kept);
 #  - "Uninstall.txt" in the program folder: "Stampora Uninstall", then every
 #    installed file, itself last.
-# Expects STAMPORA_PROGRAM_DIR, STAMPORA_VERSION and STAMPORA_MENU_ENTRIES
-# ("Name=file" items separated by "|").
+# The photo program's entry is made from the menu-entry template (its icon,
+# the picture types it opens, its photo argument), the others are plain.
+# Expects STAMPORA_PROGRAM_DIR, STAMPORA_VERSION, STAMPORA_MENU_ENTRIES
+# ("Name=file" items separated by "|"), STAMPORA_PHOTO_PROGRAM,
+# STAMPORA_MENU_ENTRY_TEMPLATE and STAMPORA_ICON_FILE (relative to the prefix).
 
 set(programDir "${CMAKE_INSTALL_PREFIX}/${STAMPORA_PROGRAM_DIR}")
 cmake_path(NORMAL_PATH programDir)
@@ -24,26 +27,46 @@ function(stampora_xdg_home outVar name fallback)
   endif()
 endfunction()
 
+# A desktop entry's string value: a backslash is written doubled.
+function(stampora_string_value outVar text)
+  string(REPLACE "\\" "\\\\" escaped "${text}")
+  set(${outVar} "${escaped}" PARENT_SCOPE)
+endfunction()
+
 # A desktop entry's Exec value: the program quoted, with the characters the
-# desktop-entry format reserves inside quotes escaped, then escaped once more
-# as a string value.
+# desktop-entry format reserves inside quotes escaped and "%" doubled (else a
+# folder named like "%f" would take the photo's place), then escaped once
+# more as a string value.
 function(stampora_exec_value outVar program)
   string(REGEX REPLACE "([\"`$\\\\])" "\\\\\\1" quoted "${program}")
-  string(REPLACE "\\" "\\\\" quoted "${quoted}")
-  set(${outVar} "\"${quoted}\"" PARENT_SCOPE)
+  string(REPLACE "%" "%%" quoted "${quoted}")
+  stampora_string_value(quoted "\"${quoted}\"")
+  set(${outVar} "${quoted}" PARENT_SCOPE)
 endfunction()
 
 function(stampora_write_menu_entries groupFolder)
   file(MAKE_DIRECTORY "${groupFolder}")
+  # An icon named by its full path shows whatever the prefix; the theme's
+  # folders under a custom prefix are not searched.
+  set(iconFile "${CMAKE_INSTALL_PREFIX}/${STAMPORA_ICON_FILE}")
+  cmake_path(NORMAL_PATH iconFile)
+  stampora_string_value(STAMPORA_ICON "${iconFile}")
   string(REPLACE "|" ";" entries "${STAMPORA_MENU_ENTRIES}")
   foreach(entry IN LISTS entries)
     string(REGEX MATCH "^(.*)=([^=]*)$" _ "${entry}")
     set(name "${CMAKE_MATCH_1}")
     set(program "${CMAKE_MATCH_2}")
-    stampora_exec_value(exec "${programDir}/${program}")
     string(TOLOWER "${program}" fileName)
-    file(WRITE "${groupFolder}/${fileName}.desktop"
-         "[Desktop Entry]\nType=Application\nName=${name}\nExec=${exec}\nPath=${programDir}\nTerminal=false\n")
+    set(entryFile "${groupFolder}/${fileName}.desktop")
+    stampora_exec_value(STAMPORA_EXEC "${programDir}/${program}")
+    if(program STREQUAL STAMPORA_PHOTO_PROGRAM)
+      configure_file("${STAMPORA_MENU_ENTRY_TEMPLATE}" "${entryFile}" @ONLY)
+    else()
+      file(WRITE "${entryFile}" "[Desktop Entry]\nType=Application\nName=${name}\nExec=${STAMPORA_EXEC}\n"
+                                "Icon=${STAMPORA_ICON}\nTerminal=false\n")
+    endif()
+    stampora_string_value(path "${programDir}")
+    file(APPEND "${entryFile}" "Path=${path}\n")
     message(STATUS "Menu entry: ${groupFolder}/${fileName}.desktop")
   endforeach()
 endfunction()

@@ -5,9 +5,13 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <cstring>
+#include <iostream>
+
 #include "platform/instance/single_instance.h"
 #include "platform/paths/program_folders.h"
 #include "shell/program.h"
+#include "shell/skin/program_icon.h"
 
 namespace {
 
@@ -24,6 +28,11 @@ int HandOverToRunningInstance(const stampora::SingleInstance& instance, const QS
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Answered before any window system is needed, so it works in any terminal.
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::cout << "stampora " STAMPORA_VERSION "\n";
+    return 0;
+  }
   QApplication application(argc, argv);
   const QStringList arguments = QApplication::arguments().mid(1);
   stampora::SingleInstance instance(stampora::SingleInstance::DefaultName());
@@ -31,6 +40,7 @@ int main(int argc, char** argv) {
 
   QApplication::setApplicationName("Stampora");
   QApplication::setApplicationDisplayName("Stampora");
+  QApplication::setWindowIcon(stampora::skin::ProgramIcon());
   stampora::Program program(application, stampora::ProgramFolders::ForThisProgram(), arguments, instance);
   return program.Run();
 }

@@ -37,6 +37,7 @@ const std::map<std::string, std::set<std::string>> MayInclude = {
     {"shell", {"engine", "platform", "widgets", "batch", "photolist", "dialogs", "editor"}},
     {"cli", {"engine", "platform", "batch"}},
     {"resources", {"engine", "platform"}},
+    {"desktop", {"shell"}},
     {"tools", {"engine", "platform", "widgets", "batch", "photolist", "dialogs", "editor", "shell"}},
     {"uninstall", {}},
 };

@@ -55,6 +55,7 @@ TEST_F(InstallEndToEndTest, TheLogListsEveryInstalledFileItselfLast) {
   EXPECT_EQ(lines.first(), "Stampora Uninstall");
   EXPECT_EQ(lines.last(), ProgramFolder() + "/Uninstall.txt");
   EXPECT_TRUE(lines.contains(ProgramFolder() + "/Uninstall"));
+  EXPECT_TRUE(lines.contains(Prefix() + "/bin/stampora"));  // the commands' links go with the rest
   QStringList listed = lines.mid(1);
   listed.sort();
   EXPECT_EQ(listed, FilesUnder(Prefix()));
