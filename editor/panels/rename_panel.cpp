@@ -17,7 +17,7 @@ namespace stampora {
 namespace {
 
 constexpr int FieldHeight = 22;
-constexpr int FieldLeft = 104;
+constexpr int FieldLeft = 112;
 constexpr int RowHeight = 18;
 
 const QStringList CaseRules{"No Change",          "File name to Capital",   "File name to Lowercase",
@@ -82,13 +82,17 @@ QVariant RenamePreview::headerData(int section, Qt::Orientation orientation, int
 RenamePanel::RenamePanel(EditorModel& model, const EditorPictures& pictures, QWidget& window)
     : ToolPanel(LayerKind::Rename, model, pictures.PanelBackground, window) {
   setObjectName("Panel_rename");
-  AddLabel(*this, "Label21", "* Represent the original extension.", {12, 6, 218, 18});
-  AddLabel(*this, "Label22", "# Represent the alpha numeric counter.", {12, 24, 218, 18});
+  for (QLabel* help : {AddLabel(*this, "Label21", "* Represent the original extension.", {12, 6, 218, 18}),
+                       AddLabel(*this, "Label22", "# Represent the alpha numeric counter.", {12, 24, 218, 18})}) {
+    QFont small = help->font();
+    small.setPixelSize(11);
+    help->setFont(small);
+  }
   BuildCounterFields();
-  AddLabel(*this, "Label23", "Rename:", {12, 140, 90, FieldHeight});
-  Edit1 = AddEdit(*this, "Edit1", {FieldLeft, 140, 126, FieldHeight});
+  AddLabel(*this, "Label23", "Rename:", {12, 140, 98, FieldHeight});
+  Edit1 = AddEdit(*this, "Edit1", {FieldLeft, 140, 118, FieldHeight});
   AddLabel(*this, "Label24", "Extension Pattern:", {12, 0, 90, FieldHeight})->hide();
-  Edit2 = AddEdit(*this, "Edit2", {FieldLeft, 0, 126, FieldHeight});
+  Edit2 = AddEdit(*this, "Edit2", {FieldLeft, 0, 118, FieldHeight});
   Edit2->setReadOnly(true);
   Edit2->hide();
   ComboBox3 = new QComboBox(this);
@@ -143,15 +147,15 @@ void RenamePanel::BuildCounterFields() {
   RadioButton9 = new QRadioButton("Alpha auto counter.", this);
   RadioButton9->setObjectName("RadioButton9");
   RadioButton9->setGeometry(12, 64, 218, 20);
-  AddLabel(*this, "Label46", "Beginning point", {12, 88, 90, FieldHeight});
-  LabeledEdit1 = AddEdit(*this, "LabeledEdit1", {FieldLeft, 88, 106, FieldHeight});
+  AddLabel(*this, "Label46", "Beginning point", {12, 88, 98, FieldHeight});
+  LabeledEdit1 = AddEdit(*this, "LabeledEdit1", {FieldLeft, 88, 98, FieldHeight});
   UpDown5Up = AddArrow(*this, "UpDown5Up", Qt::UpArrow, "Up", {212, 88, 18, 11});
   UpDown5Down = AddArrow(*this, "UpDown5Down", Qt::DownArrow, "Down", {212, 99, 18, 11});
-  AddLabel(*this, "Label47", "Increasing", {12, 114, 90, FieldHeight});
+  AddLabel(*this, "Label47", "Increasing", {12, 114, 98, FieldHeight});
   LabeledEdit5 = new QSpinBox(this);
   LabeledEdit5->setObjectName("LabeledEdit5");
   LabeledEdit5->setRange(0, 10000);
-  LabeledEdit5->setGeometry(FieldLeft, 114, 126, FieldHeight);
+  LabeledEdit5->setGeometry(FieldLeft, 114, 118, FieldHeight);
 }
 
 void RenamePanel::RefreshWidgets() {
