@@ -33,6 +33,7 @@
 
 #include "batch/output_paths.h"
 #include "dialogs/text_setup_form.h"
+#include "dialogs/gallery_window.h"
 #include "batch/ui/output_window.h"
 #include "editor/editor_window.h"
 #include "photolist/exif_dialog.h"
@@ -282,6 +283,13 @@ int main(int argc, char** argv) {
     Settle();
     camera.Save(editor, "editor.png");
 
+    // The text settings dialog as the text panel's button opens it.
+    auto& textSetup = *editor.findChild<Tadd_text_setup_form*>("add_text_setup_form");
+    textSetup.ShowBeside(editor);
+    Settle();
+    camera.Save(textSetup, "text_settings.png");
+    textSetup.close();
+
     IniFile(folders.SettingsFile())
         .Write(SetupSection, {{"OutputDir", photos + "/Stamped"}, {"OutputOption", "1"}, {"OutputFormat", "1"}});
     OutputLinks outputLinks;
@@ -289,12 +297,14 @@ int main(int argc, char** argv) {
     TRUN_FORM output(OutputPicturesOf(skin), outputLinks);
     camera.SaveModal(output, "output.png", [&] { output.ShowModal(); });
 
-    // The text settings dialog as the text panel's button opens it.
-    auto& textSetup = *editor.findChild<Tadd_text_setup_form*>("add_text_setup_form");
-    textSetup.ShowBeside(editor);
-    Settle();
-    camera.Save(textSetup, "text_settings.png");
-    textSetup.close();
+    // The gallery on the shipped "Protection" pictures.
+    const QString protection = program.path() + "/Example/Protection/";
+    QDir().mkpath(protection);
+    for (const QFileInfo& shipped : QDir(SHIPPED_EXAMPLE "/Protection").entryInfoList(QDir::Files))
+      QFile::copy(shipped.filePath(), protection + shipped.fileName());
+    Twatermark_Form gallery(GalleryPicturesOf(skin), DesktopGalleryLinks(folders));
+    QTimer::singleShot(0, &gallery, [&] { gallery.WaitForThumbnails(); });
+    camera.SaveModal(gallery, "gallery.png", [&] { gallery.Choose(); });
   } catch (const std::exception& error) {
     QTextStream(stderr) << error.what() << "\n";
     return 1;
