@@ -36,6 +36,7 @@
 #include "dialogs/gallery_window.h"
 #include "batch/ui/output_window.h"
 #include "editor/editor_window.h"
+#include "editor/pending_layers.h"
 #include "photolist/exif_dialog.h"
 #include "photolist/main_window.h"
 #include "platform/canvas/surface_image.h"
@@ -289,6 +290,35 @@ int main(int argc, char** argv) {
     Settle();
     camera.Save(textSetup, "text_settings.png");
     textSetup.close();
+
+    // A text, a picture and a textured frame: the layer list and the frame
+    // panel, on the shipped textures and patterns.
+    for (const QString folder : {"pattern", "Texture"}) {
+      QDir().mkpath(program.path() + "/" + folder);
+      for (const QFileInfo& shipped : QDir(SHIPPED_EXAMPLE "/../" + folder).entryInfoList(QDir::Files))
+        QFile::copy(shipped.filePath(), program.path() + "/" + folder + "/" + shipped.fileName());
+    }
+    editor.Model.State.StartupBusy = false;
+    editor.Model.Pending.Image.Block.CenterX = 0.78;
+    editor.Model.Pending.Image.Block.CenterY = 0.72;
+    for (LayerKind kind : {LayerKind::Text, LayerKind::Image})
+      editor.Model.AddFirstLayer(LayerFromPending(kind, editor.Model.Pending, nullptr));
+    editor.SelectTool(LayerKind::Frame);
+    editor.Model.Pending.Frame.Block.OuterLineOn = 1;
+    editor.Model.AddFirstLayer(LayerFromPending(LayerKind::Frame, editor.Model.Pending, nullptr));
+    Settle();
+    camera.Save(editor, "editor_frame.png");
+
+    // The crop, resize and rename panels, each with its tool selected.
+    editor.Model.State.StartupBusy = false;
+    for (const auto& [kind, file] : std::initializer_list<std::pair<LayerKind, const char*>>{
+             {LayerKind::Crop, "editor_crop.png"},
+             {LayerKind::Resize, "editor_resize.png"},
+             {LayerKind::Rename, "editor_rename.png"}}) {
+      editor.SelectTool(kind);
+      Settle();
+      camera.Save(editor, file);
+    }
 
     IniFile(folders.SettingsFile())
         .Write(SetupSection, {{"OutputDir", photos + "/Stamped"}, {"OutputOption", "1"}, {"OutputFormat", "1"}});
