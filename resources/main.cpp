@@ -2,6 +2,8 @@
 // program folder, and the contact sheet that shows them.
 #include <QGuiApplication>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <iostream>
 #include <thread>
@@ -19,6 +21,11 @@ constexpr const char* Usage =
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Photo-sized pictures are made and dropped one after another; kept in the
+  // heap instead of going back to the system, their memory is not faulted in
+  // afresh each time, which took a fifth of the run.
+  mallopt(M_MMAP_THRESHOLD, 256 << 20);
+  mallopt(M_TRIM_THRESHOLD, 512 << 20);
   // Text needs fonts, and fonts a GUI application, but never a screen.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
