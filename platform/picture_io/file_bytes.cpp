@@ -1,5 +1,9 @@
 #include "platform/picture_io/file_bytes.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,9 +21,27 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
+std::string SystemReason() { return std::string(std::strerror(errno)) + "."; }
+
+// Only a regular file is read. Opening without blocking lets a pipe found
+// among the pictures be refused at once instead of waiting for a writer for
+// ever; a device would never end.
 File OpenForReading(const std::string& path) {
-  File file(std::fopen(path.c_str(), "rb"));
-  if (!file) throw PictureError(std::string(std::strerror(errno)) + ".");
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor < 0) throw PictureError(SystemReason());
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const bool folder = S_ISDIR(status.st_mode);
+    ::close(descriptor);
+    throw PictureError(folder ? "it is a folder, not a file."
+                              : "it is not a regular file (a pipe, a device or a socket).");
+  }
+  File file(::fdopen(descriptor, "rb"));
+  if (!file) {
+    const std::string reason = SystemReason();
+    ::close(descriptor);
+    throw PictureError(reason);
+  }
   return file;
 }
 

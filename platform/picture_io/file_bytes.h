@@ -9,12 +9,13 @@
 namespace stampora {
 
 // The first `count` bytes (fewer when the file is shorter). Throws
-// PictureError, with the reason only, when the file cannot be opened or is
-// empty.
+// PictureError, with the reason only, when the file cannot be opened, is not
+// a regular file (a folder, a pipe, a device) or is empty.
 std::vector<std::uint8_t> ReadFileHead(const std::string& path, std::size_t count);
 
 // The whole file; throws PictureError (the reason only) when it cannot be
-// read, is empty or is larger than picture_limits::MaxFileBytes.
+// read, is not a regular file, is empty or is larger than
+// picture_limits::MaxFileBytes.
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
 
 }  // namespace stampora

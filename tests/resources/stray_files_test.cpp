@@ -1,7 +1,9 @@
-// Stray and broken files where the shipped data lies, and the data missing
-// altogether: the picture readers refuse each file with a message naming it,
-// and stampora-batch still writes the photo, saying what it left out.
+// Stray and broken files where the shipped data lies (a pipe among them),
+// and the data missing altogether: the picture readers refuse each file with
+// a message naming it, and stampora-batch still writes the photo, saying what
+// it left out.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -29,8 +31,9 @@ std::vector<std::uint8_t> CutShort(const std::string& shipped) {
   return bytes;
 }
 
-// Puts a stray in place of a file: text, a picture cut short, nothing, or a
-// folder of that name.
+// Puts a stray in place of a file: text, a picture cut short, nothing, a
+// folder of that name, or a named pipe that nothing ever writes to (reading
+// it would wait for ever).
 struct Stray {
   const char* Kind;
   std::function<void(const std::string& path)> Make;
@@ -41,6 +44,7 @@ const Stray Strays[] = {
     {"cut short", [](const std::string& path) { test::WriteBytes(path, CutShort("Example/Love/heart.png")); }},
     {"empty", [](const std::string& path) { test::WriteBytes(path, {}); }},
     {"folder", [](const std::string& path) { fs::create_directories(path); }},
+    {"pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << path; }},
 };
 
 TEST(StrayFilesTest, TheReadersRefuseEachStrayNamingIt) {
