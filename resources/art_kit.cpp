@@ -1,5 +1,6 @@
 #include "resources/art_kit.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPathStroker>
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "resources/tiling_noise.h"
@@ -74,6 +77,11 @@ QFont Font(const char* family, double pixelSize, bool bold, bool italic) {
   // Outlines as designed, the same on every screen.
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setStyleStrategy(QFont::NoFontMerging);
+  // A missing family would be replaced by another without a word, and the
+  // pictures would then differ from one machine to the next.
+  if (QFontInfo(font).family() != font.family())
+    throw std::runtime_error(std::string("the font family \"") + family +
+                             "\" is not installed (scripts/install-deps installs it).");
   return font;
 }
 

@@ -40,6 +40,7 @@ inline constexpr char Mono[] = "DejaVu Sans Mono";
 inline constexpr char Liberation[] = "Liberation Sans";
 inline constexpr char LiberationSerif[] = "Liberation Serif";
 
+// Throws std::runtime_error when the family is not installed.
 QFont Font(const char* family, double pixelSize, bool bold = false, bool italic = false);
 
 // The text's outline with the middle of its ink box at `centre`.

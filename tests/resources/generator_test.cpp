@@ -59,6 +59,22 @@ TEST(GeneratorTest, SaysWhichFileItCouldNotWrite) {
   EXPECT_NE(run.Err.find("cannot write \"" + scratch.Path("taken/folder/")), std::string::npos) << run.Err;
 }
 
+// A machine with DejaVu Sans alone: the pictures that need another family
+// are not drawn with a stand-in, the generator stops and says which.
+TEST(GeneratorTest, RefusesToDrawWithAFontFamilyThatIsMissing) {
+  test::ScratchFolder scratch;
+  const std::string fonts = scratch.MakeFolder("fonts");
+  fs::create_symlink("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", fonts + "/DejaVuSans.ttf");
+  const std::string config = "<?xml version=\"1.0\"?>\n<fontconfig><dir>" + fonts + "</dir><cachedir>" +
+                             scratch.Path("font-cache") + "</cachedir></fontconfig>\n";
+  test::WriteBytes(scratch.Path("fonts.conf"), {config.begin(), config.end()});
+  const QString onlyThoseFonts = QString::fromStdString("FONTCONFIG_FILE=" + scratch.Path("fonts.conf"));
+  const test::ProgramRun run =
+      test::RunProgram(MAKE_SHIPPED_DATA, {QString::fromStdString(scratch.Path("out"))}, {onlyThoseFonts});
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_NE(run.Err.find("\" is not installed (scripts/install-deps installs it)"), std::string::npos) << run.Err;
+}
+
 TEST(InstallTest, EveryShippedFileIsInstalledAndListedForTheUninstaller) {
   test::ScratchFolder scratch;
   const std::string stage = scratch.Path("stage");

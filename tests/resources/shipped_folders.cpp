@@ -45,11 +45,12 @@ bool PassesGalleryFilter(const std::string& path) {
   return !extension.empty() && std::string(GalleryFilterText).find(extension + ";") != std::string::npos;
 }
 
-ProgramRun RunProgram(const QString& program, const QStringList& arguments) {
+ProgramRun RunProgram(const QString& program, const QStringList& arguments, const QStringList& environment) {
   QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  process.setProcessEnvironment(environment);
+  QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+  variables.insert("QT_QPA_PLATFORM", "offscreen");
+  for (const QString& variable : environment) variables.insert(variable.section('=', 0, 0), variable.section('=', 1));
+  process.setProcessEnvironment(variables);
   process.start(program, arguments);
   process.closeWriteChannel();
   process.waitForFinished(300000);

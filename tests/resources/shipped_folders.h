@@ -32,7 +32,8 @@ struct ProgramRun {
   std::string Err;
 };
 
-// Runs the program headless and waits for it (at most five minutes).
-ProgramRun RunProgram(const QString& program, const QStringList& arguments);
+// Runs the program headless and waits for it (at most five minutes), with
+// `environment` ("NAME=value") added to the test's own.
+ProgramRun RunProgram(const QString& program, const QStringList& arguments, const QStringList& environment = {});
 
 }  // namespace stampora::test
