@@ -10,12 +10,12 @@
 namespace stampora {
 
 // Nearest by squared RGB distance, the earlier entry on a tie. The colour
-// cube is cut into cells of 8 x 8 x 8 colours and those again into cells of
-// 4 x 4 x 4; the first look-up in a cell lists the entries that can be
-// nearest to any colour in it (a small cell picks from its large cell's list),
-// and every later look-up there compares only those, usually a handful. The
-// cells take 2.3 MiB whatever the picture; their lists grow only with the
-// cells its colours fall in.
+// cube is cut into cells of 32, 8 and 4 colours a side, each inside one cell
+// of the level above. The first look-up in a cell lists the entries of its
+// larger cell's list that can be nearest to some colour in it; every later
+// look-up there compares only those, usually two or three. The cells take
+// 1.1 MiB whatever the picture; their lists grow only with the cells its
+// colours fall in.
 class NearestColour {
  public:
   // 1 to 256 colours; PictureError otherwise.
@@ -24,36 +24,48 @@ class NearestColour {
   const std::vector<Colour>& Palette() const { return palette_; }
 
   std::uint8_t IndexOf(int red, int green, int blue) {
-    Span& cell = small_[static_cast<std::size_t>((red >> 2) << 12 | (green >> 2) << 6 | blue >> 2)];
-    if (cell.Count == 0) cell = Listed(red & ~3, green & ~3, blue & ~3, 4, LargeCell(red, green, blue));
-    const std::uint8_t* candidate = lists_.data() + cell.First;
-    std::uint8_t best = candidate[0];
+    std::uint32_t& cell = small_[CellOf(red, green, blue, SmallBits)];
+    if (cell == Unlisted) cell = Listed(red, green, blue, SmallBits, Cell(large_, red, green, blue, LargeBits));
+    // A list is its length less one, then its entries, so that one look-up
+    // mostly reads one line of memory.
+    const std::uint8_t* list = lists_.data() + cell;
+    const int count = list[0] + 1;
+    std::uint8_t best = list[1];
     int bestDistance = Distance(best, red, green, blue);
-    for (std::uint32_t i = 1; i < cell.Count; ++i) {
-      const int distance = Distance(candidate[i], red, green, blue);
-      if (distance < bestDistance) best = candidate[i], bestDistance = distance;
+    for (int i = 2; i <= count; ++i) {
+      const int distance = Distance(list[i], red, green, blue);
+      if (distance < bestDistance) best = list[i], bestDistance = distance;
     }
     return best;
   }
 
  private:
-  struct Span {
-    std::uint32_t First = 0;  // into lists_
-    std::uint32_t Count = 0;  // 0: not listed yet
-  };
+  // Cells are 1 << bits colours a side.
+  static constexpr int TopBits = 5, LargeBits = 3, SmallBits = 2;
+  static constexpr std::uint32_t Unlisted = 0;  // lists_ starts with a byte no cell points to
+
+  static std::size_t CellOf(int red, int green, int blue, int bits) {
+    const int perSide = 8 - bits;
+    return static_cast<std::size_t>((red >> bits) << 2 * perSide | (green >> bits) << perSide | blue >> bits);
+  }
   int Distance(std::uint8_t entry, int red, int green, int blue) const {
-    const int r = red - RedOf(palette_[entry]), g = green - GreenOf(palette_[entry]), b = blue - BlueOf(palette_[entry]);
+    const Colour colour = palette_[entry];
+    const int r = red - RedOf(colour), g = green - GreenOf(colour), b = blue - BlueOf(colour);
     return r * r + g * g + b * b;
   }
-  Span LargeCell(int red, int green, int blue);
-  // The entries of `from` that can be nearest to a colour of the cube of
-  // `side` colours a side from (red, green, blue).
-  Span Listed(int red, int green, int blue, int side, Span from);
+  // The list of the colour's cell of the given level, made on first use from
+  // the list of the level above.
+  std::uint32_t Cell(std::vector<std::uint32_t>& cells, int red, int green, int blue, int bits);
+  // The entries of the list at `from` that can be nearest to a colour of the
+  // cell of 1 << bits colours a side that holds (red, green, blue).
+  std::uint32_t Listed(int red, int green, int blue, int bits, std::uint32_t from);
 
   std::vector<Colour> palette_;
-  std::vector<Span> large_;
-  std::vector<Span> small_;
-  std::vector<std::uint8_t> lists_;  // the first palette size entries list them all
+  std::vector<std::uint32_t> top_;
+  std::vector<std::uint32_t> large_;
+  std::vector<std::uint32_t> small_;
+  std::vector<std::uint8_t> lists_;
+  std::uint32_t whole_ = 0;  // the list of every entry
 };
 
 }  // namespace stampora
