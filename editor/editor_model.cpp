@@ -219,9 +219,11 @@ void EditorModel::Move(QPoint at, bool buttonHeld) {
 
 void EditorModel::MoveWatermark(QPointF fraction) {
   const LayerCounts counts = Counts();
-  if (State.ActiveTool == LayerKind::Text)
+  if (State.ActiveTool == LayerKind::Text) {
     DragCentre<TTextLayer>(Pending.Text, Pending.Text.TextAnchor, counts[LayerKind::Text] == 0, CurrentLayer(),
                            fraction, &ClampTextPosition);
+    if (OnTextMoved) OnTextMoved();
+  }
   if (State.ActiveTool == LayerKind::Image)
     DragCentre<TImageLayer>(Pending.Image, Pending.Image.ImageAnchor, counts[LayerKind::Image] == 0, CurrentLayer(),
                             fraction, &ClampImagePosition);

@@ -49,6 +49,8 @@ class EditorModel {
   std::function<void(const QString&)> Tell;
   // The pointer moved the pending crop's edges (the crop panel shows them).
   std::function<void()> OnCropMoved;
+  // A drag moved the pending text or the current text layer.
+  std::function<void()> OnTextMoved;
 
   // Draws the design on the working picture into the composite. One that
   // cannot be drawn (a surface too large, say) keeps the last picture and is

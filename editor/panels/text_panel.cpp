@@ -52,6 +52,8 @@ TextPanel::TextPanel(EditorModel& model, const EditorPictures& pictures, QWidget
   BuildPlacement(pictures);
   OK_button = AddOkButton("OK_button", {142, 361}, pictures.PanelOkSprite);
   window.installEventFilter(this);
+  // A drag on the preview moves the text: the position fields follow it.
+  Model.OnTextMoved = [this] { ShowPosition(); };
   RefreshWidgets();
 }
 

@@ -145,6 +145,18 @@ TEST_F(TextPanelTest, APositionIsCheckedWhenFinishedNotAtEveryKey) {
   EXPECT_DOUBLE_EQ(Text().Block.CenterX, 0.9);
 }
 
+TEST_F(TextPanelTest, ADragOnThePreviewShowsInThePositionFields) {
+  TextPanel& panel = Open();
+  Press(panel.findChild<QWidget*>("right_button"));
+  Editor.Model.Press(Qt::LeftButton, {100, 100});
+  Editor.Model.Move({160, 140}, true);
+  EXPECT_EQ(Text().TextAnchor, Anchor::Free);
+  EXPECT_EQ(panel.edit_x1->text(), PositionText(Text().Block.CenterX));
+  EXPECT_EQ(panel.edit_y1->text(), PositionText(Text().Block.CenterY));
+  EXPECT_NE(panel.edit_y1->text(), "50");
+  Editor.Model.Release();
+}
+
 TEST_F(TextPanelTest, TilingStartsBeyondTheCornerAndDrawsOnce) {
   TextPanel& panel = Open();
   EXPECT_FALSE(panel.TILE_VALUE->isEnabled());
