@@ -394,7 +394,7 @@ void FramePanel::FillDropList(FrameDropList& list, const FramePictureList& pictu
   list.resize(DropListWidth, pictures.Count() == 0 ? 0 : DropListHeight(pictures.Count()));
 }
 
-// The first time the panel is needed. A folder without pictures leaves its
+// Once, when the editor is first opened. A folder without pictures leaves its
 // part off and the outer line on.
 void FramePanel::FillLists() {
   if (PatternList.Filled && TextureList.Filled) return;
@@ -415,6 +415,11 @@ void FramePanel::FillLists() {
     pending.TexturePath = TextureList.PathAt(0);
     pending.Block.TextureIndex = 0;
   }
+}
+
+void FramePanel::EditorOpened() {
+  FillLists();
+  RefreshWidgets();
 }
 
 void FramePanel::Activated() {

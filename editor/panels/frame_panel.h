@@ -4,7 +4,7 @@
 // its check box and its group of controls. Its settings are the pending
 // frame, which the renderer draws until OK makes the first frame layer; after
 // that the controls write through into the current frame layer. The texture
-// and pattern lists are read once, the first time the panel is needed.
+// and pattern lists are read once, when the editor is first opened.
 
 #include <QListWidget>
 
@@ -43,6 +43,7 @@ class FramePanel : public ToolPanel {
   FramePanel(EditorModel& model, const QImage& background, const QImage& okSprite, QWidget& window);
 
   void Activated() override;
+  void EditorOpened() override;
   void RefreshWidgets() override;
 
   // The frame panel's defaults, as the pending frame starts.
