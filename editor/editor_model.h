@@ -49,6 +49,8 @@ class EditorModel {
   std::function<void(const QString&)> Tell;
   // The pointer moved the pending crop's edges (the crop panel shows them).
   std::function<void()> OnCropMoved;
+  // A design file replaced the layers (the resize panel takes its size).
+  std::function<void()> OnDesignOpened;
   // A drag moved the pending text or the current text layer.
   std::function<void()> OnTextMoved;
 

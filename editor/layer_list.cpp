@@ -180,6 +180,7 @@ void LayerListPanel::OpenTemplateFile() {
   if (const QString* failure = std::get_if<QString>(&opened)) return Tell(*failure);
   LoadedDesign& design = std::get<LoadedDesign>(opened);
   Stack.Replace(std::move(design.Layers));
+  if (Model.OnDesignOpened) Model.OnDesignOpened();
   Sync();
   layer_list->show();
   layer_list->setFocus();

@@ -91,6 +91,7 @@ ResizePanel::ResizePanel(EditorModel& model, const EditorPictures& pictures, QWi
   reset_button1 = AddResetButton("reset_button1", {34, 361}, pictures.PanelOkSprite, [this] { Reset(); });
   ok_button4 = AddOkButton("ok_button4", {142, 361}, pictures.PanelOkSprite, [this] { Ok(); });
 
+  Model.OnDesignOpened = [this] { DesignOpened(); };
   connect(RadioButton4, &QRadioButton::toggled, this, [this] { ModeChosen(); });
   connect(pic_width, &QSpinBox::valueChanged, this, [this](int width) { PixelWidthChanged(width); });
   connect(pic_height, &QSpinBox::valueChanged, this, [this](int height) { PixelHeightChanged(height); });
@@ -201,6 +202,16 @@ void ResizePanel::Reset() {
   if (Model.State.LoadGuard) return;
   Model.Pending.Resize.Size = ResetResize(Model.Pending.Resize.Size);
   Changed();
+}
+
+// A design's resize layer brings the size it recorded, so that the editor
+// gives what stampora-batch gives for the same file.
+void ResizePanel::DesignOpened() {
+  for (int i = 0; i < Model.Layers.Count(); ++i)
+    if (const auto* layer = LayerAs<TResizeLayer>(Model.Layers[i])) {
+      Model.Pending.Resize.Size = RecordedResize(*layer);
+      return RefreshWidgets();
+    }
 }
 
 void ResizePanel::Ok() {

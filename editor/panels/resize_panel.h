@@ -56,6 +56,7 @@ class ResizePanel : public ToolPanel {
   void ModeChosen();
   void FilterChosen(int index);
   void Reset();
+  void DesignOpened();
   void Ok();
 
   // The size into the current resize layer's record, the widgets from the

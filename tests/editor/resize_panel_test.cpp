@@ -160,5 +160,19 @@ TEST_F(ResizePanelTest, ASizeBeyondTheSurfaceLimitKeepsThePreviewAndSaysWhy) {
   EXPECT_EQ(Composite().Width(), 2800);
 }
 
+TEST_F(ResizePanelTest, AnOpenedDesignBringsTheSizeItsResizeLayerRecorded) {
+  Open();
+  auto layer = std::make_unique<TResizeLayer>(nullptr);
+  layer->TargetWidth = 1280;
+  layer->TargetHeight = 720;
+  Editor->Model.Layers.Append(std::move(layer));
+  Editor->Model.OnDesignOpened();
+  EXPECT_EQ(Panel().pic_width->value(), 1280);
+  EXPECT_EQ(Panel().pic_height->value(), 720);
+  Editor->Model.Render();
+  EXPECT_EQ(Composite().Width(), 1280);
+  EXPECT_EQ(Composite().Height(), 720);
+}
+
 }  // namespace
 }  // namespace stampora
