@@ -143,7 +143,7 @@ QGroupBox* TRUN_FORM::AddGroup(const char* name, int height) {
 }
 
 void TRUN_FORM::BuildJpegGroup() {
-  jpeg_setup = AddGroup("jpeg_setup", 100);
+  jpeg_setup = AddGroup("jpeg_setup", 118);
   Label8 = MakeLabel(jpeg_setup, "Label8", "Quality : 100", {12, 22});
   Label8->setMinimumWidth(120);
   jpeg_quality = Make<QSlider>(jpeg_setup, "jpeg_quality", {12, 44, 212, 18});
@@ -157,6 +157,9 @@ void TRUN_FORM::BuildJpegGroup() {
   MakeLabel(jpeg_setup, "LabelHundred", "100", {200, 80});
   connect(jpeg_quality, &QSlider::valueChanged, this,
           [this](int value) { Label8->setText("Quality : " + QString::number(value)); });
+  jpeg_keep_blocks = MakeButton<QCheckBox>(jpeg_setup, "jpeg_keep_blocks", "Keep untouched blocks", {12, 96});
+  jpeg_keep_blocks->setToolTip("JPEG photos: encode again only the blocks the watermark reaches, the rest kept as "
+                               "they were");
   GroupOfFormat[static_cast<int>(OutputFormatIndex::Jpeg)] = jpeg_setup;
 }
 
@@ -257,7 +260,7 @@ void TRUN_FORM::ReadKeys() {
   Edit1->setText(QString::fromStdString(stored.OutputDir));
   (stored.Folder == FolderOption::ToFolder ? RadioButton2 : RadioButton1)->setChecked(true);
   ComboBox1->setCurrentIndex(stored.FormatIndex);
-  KeepJpegBlocks = stored.KeepJpegBlocks;
+  jpeg_keep_blocks->setChecked(stored.KeepJpegBlocks);
 }
 
 void TRUN_FORM::Activate() {
@@ -353,7 +356,7 @@ OutputSettings TRUN_FORM::Choices() const {
   settings.IcoDepth = ico_16->isChecked()   ? ColourDepth::Colours16
                       : ico_32->isChecked() ? ColourDepth::TrueColour
                                             : ColourDepth::Colours256;
-  settings.KeepJpegBlocks = KeepJpegBlocks;
+  settings.KeepJpegBlocks = jpeg_keep_blocks->isChecked();
   if (Links.Animation) settings.Animation = Links.Animation();
   return settings;
 }

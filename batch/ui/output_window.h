@@ -109,6 +109,7 @@ class TRUN_FORM : public QDialog {
   QGroupBox* jpeg_setup;
   QLabel* Label8;
   QSlider* jpeg_quality;
+  QCheckBox* jpeg_keep_blocks;
   QGroupBox* bmp_setup;
   QRadioButton* bmp_bw;
   QRadioButton* bmp_bw1;
@@ -186,7 +187,6 @@ class TRUN_FORM : public QDialog {
   std::array<QGroupBox*, 9> GroupOfFormat{};
   QColor GifColour = Qt::white;
   QColor IcoColour = Qt::white;
-  bool KeepJpegBlocks = false;  // stored by stampora-batch's users; kept as read
 };
 
 }  // namespace stampora

@@ -170,6 +170,21 @@ TEST_F(OutputWindowTest, StoredKeysAreReadAtEveryShowing) {
   }
 }
 
+// The JPEG group's box is the stored key, and what the run takes.
+TEST_F(OutputWindowTest, TheJpegGroupsBoxKeepsUntouchedBlocksAsStored) {
+  for (const bool stored : {true, false}) {
+    WriteSettings({{"JpegKeepBlocks", stored ? "1" : "0"}});
+    Form.show();
+    EXPECT_EQ(Form.jpeg_keep_blocks->isChecked(), stored);
+    EXPECT_TRUE(Form.jpeg_keep_blocks->isVisible());
+    EXPECT_EQ(Form.Choices().KeepJpegBlocks, stored);
+    QTest::mouseClick(Form.jpeg_keep_blocks, Qt::LeftButton, {}, {5, 8});
+    EXPECT_EQ(Form.Choices().KeepJpegBlocks, !stored);
+    Form.hide();
+  }
+  EXPECT_LT(Form.jpeg_setup->geometry().bottom(), Form.Label4->geometry().top());
+}
+
 TEST_F(OutputWindowTest, OnlyTheChosenFormatsOptionsAreShown) {
   Form.show();
   const struct {
