@@ -131,7 +131,9 @@ void Tmain2::ConnectModel() {
   Model.Tell = [this](const QString& text) { Tell(text); };
 }
 
-// The shipped mark, unless Setup.ini's "logo" names a picture the user chose.
+// The picture Setup.ini's "logo" names, else the shipped Watermark.png, each
+// with its path so that a layer made from it keeps the file; the skin's own
+// drawing of the mark when neither can be read.
 void Tmain2::LoadDefaultWatermark() {
   ImageSettings& image = Model.Pending.Image;
   const Picture mark = PictureOf(Pictures.DefaultWatermark);
@@ -140,12 +142,15 @@ void Tmain2::LoadDefaultWatermark() {
   const EditorLinks& links = Model.Links();
   if (!links.Folders) return;
   const QString logo = IniFile(links.Folders->SettingsFile()).Read(SetupSection, "logo", "");
-  if (logo.isEmpty()) return;
   FilePictureSource files;
-  if (auto chosen = files.LoadWatermark(logo.toStdString())) {
-    image.Picture = std::move(chosen->Colour);
-    image.Mask = std::move(chosen->Mask);
-    image.PicturePath = logo.toStdString();
+  for (const QString& path : {logo, links.Folders->AppDir() + "Watermark.png"}) {
+    if (path.isEmpty()) continue;
+    if (auto chosen = files.LoadWatermark(path.toStdString())) {
+      image.Picture = std::move(chosen->Colour);
+      image.Mask = std::move(chosen->Mask);
+      image.PicturePath = path.toStdString();
+      return;
+    }
   }
 }
 

@@ -14,6 +14,8 @@
 #include "editor/picture_strip.h"
 #include "editor/preview_view.h"
 #include "editor/tool_panel.h"
+#include "platform/ini/ini_file.h"
+#include "platform/picture_io/picture_writer.h"
 #include "tests/editor/editor_fixtures.h"
 #include "tests/support/qt_printing.h"
 #include "tests/support/the_skin.h"
@@ -57,6 +59,26 @@ TEST_F(EditorWindowTest, OpeningShowsOnePhotoOfTheSelectionOnTheTextTool) {
   Open();
   EXPECT_EQ(editor.Model.CurrentPhoto(), 0);
   EXPECT_EQ(Around.Selection.Size(), 1);
+}
+
+// The shipped Watermark.png beside the program is the image tool's picture
+// until Setup.ini's "logo" names another.
+TEST_F(EditorWindowTest, TheImageToolStartsWithTheShippedWatermarkOrTheUsersLogo) {
+  const auto write = [&](const std::string& path, int width) {
+    Surface picture(width, 30);
+    picture.Fill(MakeColour(20, 40, 200));
+    WritePictureByExtension(path, picture);
+    return path;
+  };
+  const std::string shipped = write(Around.Folders.AppDir().toStdString() + "Watermark.png", 50);
+  EXPECT_EQ(Open().Model.Pending.Image.PicturePath, shipped);
+  EXPECT_EQ(Editor->Model.Pending.Image.Picture.Width(), 50);
+
+  const std::string logo = write(Around.Folder.Path("logo.png"), 70);
+  IniFile(Around.Folders.SettingsFile()).Write(SetupSection, {{"logo", QString::fromStdString(logo)}});
+  Editor.reset();
+  EXPECT_EQ(Open().Model.Pending.Image.PicturePath, logo);
+  EXPECT_EQ(Editor->Model.Pending.Image.Picture.Width(), 70);
 }
 
 TEST_F(EditorWindowTest, ToolButtonsWaitAMomentAfterOpeningThenSwitchThePanel) {
