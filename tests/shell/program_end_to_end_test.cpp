@@ -57,8 +57,10 @@ class ProgramEndToEndTest : public testing::Test {
     return handedOver.get();
   }
 
+  // Until it listens, which it does only once the lock is held and written:
+  // the lock file alone appears before its holder is recorded in it.
   void WaitForTheProgramToClaim() const {
-    for (int waited = 0; !QFile::exists(InstanceName() + ".lock") && waited < 3000; ++waited) QThread::msleep(10);
+    for (int waited = 0; !QFile::exists(InstanceName()) && waited < 3000; ++waited) QThread::msleep(10);
   }
 
   QTemporaryDir Runtime;
