@@ -2,6 +2,7 @@
 // NearestColour: the entry of a fixed palette nearest to a colour, for
 // remapping pictures to that palette.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -27,16 +28,14 @@ class NearestColour {
     std::uint32_t& cell = small_[CellOf(red, green, blue, SmallBits)];
     if (cell == Unlisted) cell = Listed(red, green, blue, SmallBits, Cell(large_, red, green, blue, LargeBits));
     // A list is its length less one, then its entries, so that one look-up
-    // mostly reads one line of memory.
+    // mostly reads one line of memory. Each candidate is a key of its
+    // distance above its position, so that the smallest key is the nearest
+    // entry and on a tie the earlier one, found without a branch to mispredict.
     const std::uint8_t* list = lists_.data() + cell;
     const int count = list[0] + 1;
-    std::uint8_t best = list[1];
-    int bestDistance = Distance(best, red, green, blue);
-    for (int i = 2; i <= count; ++i) {
-      const int distance = Distance(list[i], red, green, blue);
-      if (distance < bestDistance) best = list[i], bestDistance = distance;
-    }
-    return best;
+    int best = KeyOf(list[1], red, green, blue);
+    for (int i = 2; i <= count; ++i) best = std::min(best, KeyOf(list[i], red, green, blue));
+    return static_cast<std::uint8_t>(best);
   }
 
  private:
@@ -48,10 +47,12 @@ class NearestColour {
     const int perSide = 8 - bits;
     return static_cast<std::size_t>((red >> bits) << 2 * perSide | (green >> bits) << perSide | blue >> bits);
   }
-  int Distance(std::uint8_t entry, int red, int green, int blue) const {
+  // The squared distance (at most 3 * 255 * 255, well inside 23 bits) above
+  // the entry's position.
+  int KeyOf(std::uint8_t entry, int red, int green, int blue) const {
     const Colour colour = palette_[entry];
     const int r = red - RedOf(colour), g = green - GreenOf(colour), b = blue - BlueOf(colour);
-    return r * r + g * g + b * b;
+    return (r * r + g * g + b * b) << 8 | entry;
   }
   // The list of the colour's cell of the given level, made on first use from
   // the list of the level above.
