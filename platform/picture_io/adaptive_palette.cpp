@@ -22,7 +22,7 @@ namespace {
 constexpr int Speed = 5;
 // The palette is chosen from a regular grid of at most about this many of the
 // picture's pixels: more changes it too little to pay for the time.
-constexpr long long SampledPixels = 1 << 16;
+constexpr long long SampledPixels = 1 << 15;
 
 struct Release {
   void operator()(liq_attr* attr) const { liq_attr_destroy(attr); }
