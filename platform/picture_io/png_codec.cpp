@@ -1,8 +1,12 @@
 #include "platform/picture_io/png_codec.h"
 
+#include <libdeflate.h>
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "platform/picture_io/picture_error.h"
@@ -11,9 +15,10 @@ namespace stampora {
 
 namespace {
 
-// Dithered photos compress best and fastest at a low zlib level; higher
-// levels made palette PNGs of photos larger and took twice as long.
-constexpr int ZlibLevel = 3;
+// The pixels are compressed by libdeflate, which at its level 3 makes
+// dithered photos within 1 % of zlib's level 3 (the size that zlib's higher
+// levels only made larger) in half zlib's time; libpng writes the rest.
+constexpr int DeflateLevel = 3;
 constexpr std::size_t IdatBytes = 32768;  // as ImageMagick cut its IDAT chunks
 
 struct Writing {
@@ -33,13 +38,32 @@ void Append(png_structp png, png_bytep data, png_size_t length) {
 
 void Ignore(png_structp, png_const_charp) {}
 
-// Everything libpng is told, in the order it writes it. Nothing here owns
-// memory or has a destructor, as libpng leaves by longjmp on an error.
+struct FreeCompressor {
+  void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
+};
+
+// The zlib stream of the rows, each after its filter byte (0: none, as
+// filters do not help palette positions).
+std::vector<std::uint8_t> CompressedRows(const IndexedPicture& picture) {
+  const auto width = static_cast<std::size_t>(picture.Width);
+  std::vector<std::uint8_t> rows((width + 1) * static_cast<std::size_t>(picture.Height));
+  for (int y = 0; y < picture.Height; ++y) {
+    const std::uint8_t* indices = picture.Indices.data() + y * width;
+    std::copy(indices, indices + width, rows.begin() + static_cast<std::ptrdiff_t>(y * (width + 1) + 1));
+  }
+  const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(libdeflate_alloc_compressor(DeflateLevel));
+  if (!compressor) throw std::bad_alloc();
+  std::vector<std::uint8_t> stream(libdeflate_zlib_compress_bound(compressor.get(), rows.size()));
+  stream.resize(libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), stream.data(), stream.size()));
+  if (stream.empty()) throw PictureError("the PNG encoder failed (libdeflate could not compress the pixels).");
+  return stream;
+}
+
+// Everything libpng is told, in the order it writes it, then the compressed
+// rows as IDAT chunks and the closing IEND. Nothing here owns memory or has a
+// destructor, as libpng leaves by longjmp on an error.
 void WriteFile(png_structp png, png_infop info, const IndexedPicture& picture,
-               const std::vector<std::uint8_t>& iccProfile) {
-  png_set_compression_level(png, ZlibLevel);
-  png_set_compression_buffer_size(png, IdatBytes);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);  // filters do not help palette positions
+               const std::vector<std::uint8_t>& iccProfile, const std::vector<std::uint8_t>& idat) {
   png_set_IHDR(png, info, static_cast<png_uint_32>(picture.Width), static_cast<png_uint_32>(picture.Height), 8,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
   if (iccProfile.empty())
@@ -59,15 +83,17 @@ void WriteFile(png_structp png, png_infop info, const IndexedPicture& picture,
     png_set_tRNS(png, info, opacity, *picture.TransparentIndex + 1, nullptr);
   }
   png_write_info(png, info);
-  for (int y = 0; y < picture.Height; ++y)
-    png_write_row(png, picture.Indices.data() + static_cast<std::size_t>(y) * picture.Width);
-  png_write_end(png, info);
+  for (std::size_t at = 0; at < idat.size(); at += IdatBytes)
+    png_write_chunk(png, reinterpret_cast<png_const_bytep>("IDAT"), idat.data() + at,
+                    std::min(IdatBytes, idat.size() - at));
+  png_write_chunk(png, reinterpret_cast<png_const_bytep>("IEND"), nullptr, 0);
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> EncodePalettePng(const IndexedPicture& picture, const std::vector<std::uint8_t>& iccProfile) {
   RequireEncodable(picture);
+  const std::vector<std::uint8_t> idat = CompressedRows(picture);
   Writing writing;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &writing, Fail, Ignore);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -78,7 +104,7 @@ std::vector<std::uint8_t> EncodePalettePng(const IndexedPicture& picture, const 
   // A profile libpng finds faulty is left out rather than failing the write.
   png_set_benign_errors(png, 1);
   png_set_write_fn(png, &writing, Append, nullptr);
-  if (setjmp(png_jmpbuf(png)) == 0) WriteFile(png, info, picture, iccProfile);
+  if (setjmp(png_jmpbuf(png)) == 0) WriteFile(png, info, picture, iccProfile, idat);
   png_destroy_write_struct(&png, &info);
   if (!writing.Error.empty()) throw PictureError("the PNG encoder failed (" + writing.Error + ").");
   return std::move(writing.Bytes);

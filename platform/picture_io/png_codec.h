@@ -1,5 +1,6 @@
 #pragma once
-// Palette PNGs through libpng, written straight from the palette positions.
+// Palette PNGs written straight from the palette positions: the pixels
+// compressed by libdeflate, every chunk written by libpng.
 // ImageMagick's PNG coder re-examined every pixel against the palette, which
 // took longer than choosing the palette; 24 and 32-bit PNGs still go through
 // magick_codec.h.
