@@ -17,9 +17,17 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/photo_files.h"
+#include "platform/picture_io/adaptive_palette.h"
 #include "platform/picture_io/atomic_file.h"
+#include "platform/picture_io/colour_reduction.h"
 #include "platform/picture_io/file_bytes.h"
+#include "platform/picture_io/gif_codec.h"
 #include "platform/picture_io/jpeg_codec.h"
+#include "platform/picture_io/palette_bmp.h"
+#include "platform/picture_io/palette_pcx.h"
+#include "platform/picture_io/palette_targa.h"
+#include "platform/picture_io/png_codec.h"
+#include "platform/picture_io/tiff_codec.h"
 #include "platform/picture_io/picture_reader.h"
 #include "platform/picture_io/picture_writer.h"
 
@@ -113,6 +121,59 @@ BENCHMARK(BM_Write)
     ->ArgNames({"output", "size"})
     ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(Outputs) - 1, 1), {0, 1, 2}})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The photo in its adaptive 256-colour palette, dithered, as every 256-colour
+// output reduces it.
+const IndexedPicture& Reduced(int size) {
+  static std::map<int, IndexedPicture> reduced;
+  auto [it, made] = reduced.try_emplace(size);
+  if (made) it->second = QuantizeAdaptive(Photo(size), 256, true);
+  return it->second;
+}
+
+// The steps of a 256-colour output one by one: choosing the palette and
+// remapping to it, the remap alone (with and without dithering), and each
+// encoder from the palette positions.
+enum class Step { Quantize, RemapDithered, RemapPlain, Png, Gif, Pcx, Bmp, Targa, Tiff };
+constexpr std::pair<const char*, Step> Steps[] = {
+    {"quantize+remap", Step::Quantize}, {"remap-dithered", Step::RemapDithered}, {"remap-plain", Step::RemapPlain},
+    {"encode-png", Step::Png},          {"encode-gif", Step::Gif},                {"encode-pcx", Step::Pcx},
+    {"encode-bmp", Step::Bmp},          {"encode-tga", Step::Targa},              {"encode-tiff", Step::Tiff}};
+
+std::size_t RunStep(Step step, const Surface& photo, const IndexedPicture& reduced) {
+  switch (step) {
+    case Step::Quantize: return QuantizeAdaptive(photo, 256, true).Indices.size();
+    case Step::RemapDithered: return RemapToPalette(photo, reduced.Palette, true).Indices.size();
+    case Step::RemapPlain: return RemapToPalette(photo, reduced.Palette, false).Indices.size();
+    case Step::Png: return EncodePalettePng(reduced, {}).size();
+    case Step::Gif: {
+      GifAnimation animation{reduced.Width, reduced.Height, 0, {{0, 0, reduced, GifDisposal::Unspecified, 0}}};
+      return EncodeGif(animation).size();
+    }
+    case Step::Pcx: return EncodePalettePcx(reduced).size();
+    case Step::Bmp: return EncodePaletteBmp(reduced).size();
+    case Step::Targa: return EncodePaletteTarga(reduced, TargaPixels::Palette, false).size();
+    case Step::Tiff: return EncodePaletteTiff(reduced, {}).size();
+  }
+  return 0;
+}
+
+void BM_Step(benchmark::State& state) {
+  const auto& [name, step] = Steps[state.range(0)];
+  const int size = static_cast<int>(state.range(1));
+  state.SetLabel(name);
+  const IndexedPicture& reduced = Reduced(size);
+  std::size_t bytes = 0;
+  for (auto _ : state) bytes = RunStep(step, Photo(size), reduced);
+  state.counters["KiB"] = static_cast<double>(bytes) / 1024;
+}
+BENCHMARK(BM_Step)
+    ->ArgNames({"step", "size"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(Steps) - 1, 1), {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 // A one-frame animation in each colour option, written to its file.
