@@ -142,16 +142,13 @@ constexpr std::pair<const char*, Step> Steps[] = {
     {"encode-png", Step::Png},          {"encode-gif", Step::Gif},                {"encode-pcx", Step::Pcx},
     {"encode-bmp", Step::Bmp},          {"encode-tga", Step::Targa},              {"encode-tiff", Step::Tiff}};
 
-std::size_t RunStep(Step step, const Surface& photo, const IndexedPicture& reduced) {
+std::size_t RunStep(Step step, const Surface& photo, const IndexedPicture& reduced, const GifAnimation& animation) {
   switch (step) {
     case Step::Quantize: return QuantizeAdaptive(photo, 256, true).Indices.size();
     case Step::RemapDithered: return RemapToPalette(photo, reduced.Palette, true).Indices.size();
     case Step::RemapPlain: return RemapToPalette(photo, reduced.Palette, false).Indices.size();
     case Step::Png: return EncodePalettePng(reduced, {}).size();
-    case Step::Gif: {
-      GifAnimation animation{reduced.Width, reduced.Height, 0, {{0, 0, reduced, GifDisposal::Unspecified, 0}}};
-      return EncodeGif(animation).size();
-    }
+    case Step::Gif: return EncodeGif(animation).size();
     case Step::Pcx: return EncodePalettePcx(reduced).size();
     case Step::Bmp: return EncodePaletteBmp(reduced).size();
     case Step::Targa: return EncodePaletteTarga(reduced, TargaPixels::Palette, false).size();
@@ -165,8 +162,9 @@ void BM_Step(benchmark::State& state) {
   const int size = static_cast<int>(state.range(1));
   state.SetLabel(name);
   const IndexedPicture& reduced = Reduced(size);
+  const GifAnimation animation{reduced.Width, reduced.Height, 0, {{0, 0, reduced, GifDisposal::Unspecified, 0}}};
   std::size_t bytes = 0;
-  for (auto _ : state) bytes = RunStep(step, Photo(size), reduced);
+  for (auto _ : state) bytes = RunStep(step, Photo(size), reduced, animation);
   state.counters["KiB"] = static_cast<double>(bytes) / 1024;
 }
 BENCHMARK(BM_Step)

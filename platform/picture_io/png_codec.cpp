@@ -17,9 +17,9 @@ namespace {
 
 // The pixels are compressed by libdeflate, which at its level 3 makes
 // dithered photos within 1 % of zlib's level 3 (the size that zlib's higher
-// levels only made larger) in half zlib's time; libpng writes the rest.
+// levels only made larger) in half zlib's time; libpng writes the chunks
+// before them.
 constexpr int DeflateLevel = 3;
-constexpr std::size_t IdatBytes = 32768;  // as ImageMagick cut its IDAT chunks
 
 struct Writing {
   std::vector<std::uint8_t> Bytes;
@@ -42,28 +42,46 @@ struct FreeCompressor {
   void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
 };
 
-// The zlib stream of the rows, each after its filter byte (0: none, as
-// filters do not help palette positions).
-std::vector<std::uint8_t> CompressedRows(const IndexedPicture& picture) {
+constexpr std::uint8_t IendChunk[] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+
+void PutBigEndian(std::uint8_t* at, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) *at++ = static_cast<std::uint8_t>(value >> shift);
+}
+
+// The rows, each after its filter byte (0: none, as filters do not help
+// palette positions), compressed straight into one IDAT chunk at the end of
+// the file, which then gets its IEND. One chunk spares a copy of the stream;
+// the largest picture's stream stays far below a chunk's 2 GiB.
+void AppendPixels(std::vector<std::uint8_t>& bytes, const IndexedPicture& picture) {
   const auto width = static_cast<std::size_t>(picture.Width);
-  std::vector<std::uint8_t> rows((width + 1) * static_cast<std::size_t>(picture.Height));
+  const std::size_t rowsSize = (width + 1) * static_cast<std::size_t>(picture.Height);
+  // Left as they are until filled, sparing a pass of zeros.
+  const std::unique_ptr<std::uint8_t[]> rows = std::make_unique_for_overwrite<std::uint8_t[]>(rowsSize);
   for (int y = 0; y < picture.Height; ++y) {
-    const std::uint8_t* indices = picture.Indices.data() + y * width;
-    std::copy(indices, indices + width, rows.begin() + static_cast<std::ptrdiff_t>(y * (width + 1) + 1));
+    std::uint8_t* row = rows.get() + y * (width + 1);
+    row[0] = 0;
+    std::copy_n(picture.Indices.data() + y * width, width, row + 1);
   }
   const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(libdeflate_alloc_compressor(DeflateLevel));
   if (!compressor) throw std::bad_alloc();
-  std::vector<std::uint8_t> stream(libdeflate_zlib_compress_bound(compressor.get(), rows.size()));
-  stream.resize(libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), stream.data(), stream.size()));
-  if (stream.empty()) throw PictureError("the PNG encoder failed (libdeflate could not compress the pixels).");
-  return stream;
+  const std::size_t chunkAt = bytes.size(), streamAt = chunkAt + 8;
+  bytes.resize(streamAt + libdeflate_zlib_compress_bound(compressor.get(), rowsSize));
+  const std::size_t streamSize =
+      libdeflate_zlib_compress(compressor.get(), rows.get(), rowsSize, bytes.data() + streamAt, bytes.size() - streamAt);
+  if (streamSize == 0 || streamSize > PNG_UINT_31_MAX)
+    throw PictureError("the PNG encoder failed (libdeflate could not compress the pixels).");
+  bytes.resize(streamAt + streamSize + 4);
+  PutBigEndian(bytes.data() + chunkAt, static_cast<std::uint32_t>(streamSize));
+  std::copy_n("IDAT", 4, bytes.data() + chunkAt + 4);
+  PutBigEndian(bytes.data() + streamAt + streamSize, libdeflate_crc32(0, bytes.data() + chunkAt + 4, streamSize + 4));
+  bytes.insert(bytes.end(), std::begin(IendChunk), std::end(IendChunk));
 }
 
-// Everything libpng is told, in the order it writes it, then the compressed
-// rows as IDAT chunks and the closing IEND. Nothing here owns memory or has a
-// destructor, as libpng leaves by longjmp on an error.
+// Everything libpng is told, in the order it writes it: the chunks before
+// the pixels. Nothing here owns memory or has a destructor, as libpng leaves
+// by longjmp on an error.
 void WriteFile(png_structp png, png_infop info, const IndexedPicture& picture,
-               const std::vector<std::uint8_t>& iccProfile, const std::vector<std::uint8_t>& idat) {
+               const std::vector<std::uint8_t>& iccProfile) {
   png_set_IHDR(png, info, static_cast<png_uint_32>(picture.Width), static_cast<png_uint_32>(picture.Height), 8,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
   if (iccProfile.empty())
@@ -83,17 +101,12 @@ void WriteFile(png_structp png, png_infop info, const IndexedPicture& picture,
     png_set_tRNS(png, info, opacity, *picture.TransparentIndex + 1, nullptr);
   }
   png_write_info(png, info);
-  for (std::size_t at = 0; at < idat.size(); at += IdatBytes)
-    png_write_chunk(png, reinterpret_cast<png_const_bytep>("IDAT"), idat.data() + at,
-                    std::min(IdatBytes, idat.size() - at));
-  png_write_chunk(png, reinterpret_cast<png_const_bytep>("IEND"), nullptr, 0);
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> EncodePalettePng(const IndexedPicture& picture, const std::vector<std::uint8_t>& iccProfile) {
   RequireEncodable(picture);
-  const std::vector<std::uint8_t> idat = CompressedRows(picture);
   Writing writing;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &writing, Fail, Ignore);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -104,9 +117,10 @@ std::vector<std::uint8_t> EncodePalettePng(const IndexedPicture& picture, const 
   // A profile libpng finds faulty is left out rather than failing the write.
   png_set_benign_errors(png, 1);
   png_set_write_fn(png, &writing, Append, nullptr);
-  if (setjmp(png_jmpbuf(png)) == 0) WriteFile(png, info, picture, iccProfile, idat);
+  if (setjmp(png_jmpbuf(png)) == 0) WriteFile(png, info, picture, iccProfile);
   png_destroy_write_struct(&png, &info);
   if (!writing.Error.empty()) throw PictureError("the PNG encoder failed (" + writing.Error + ").");
+  AppendPixels(writing.Bytes, picture);
   return std::move(writing.Bytes);
 }
 
