@@ -27,6 +27,8 @@ constexpr QSize ToolSize(37, 28);
 constexpr QSize LinkSize(67, 21);
 constexpr int ToolTop = 302;
 constexpr int LinkTop = 459;
+// The user guide, installed in the program folder as the source tree holds it.
+constexpr const char* UserGuidePage = "Help/guide/index.html";
 
 }  // namespace
 
@@ -232,7 +234,13 @@ void TForm1::OpenAddress(const QUrl& address) {
   if (!Links.OpenUrl(address)) Tell("      Cannot open " + address.toDisplayString() + ".");
 }
 
-void TForm1::ShowHelp() { OpenAddress(QUrl::fromLocalFile(AppDir + "HELP.CHM")); }
+void TForm1::ShowHelp() {
+  const QString guide = AppDir + UserGuidePage;
+  if (QFileInfo(guide).isFile())
+    OpenAddress(QUrl::fromLocalFile(guide));
+  else
+    Tell("      Cannot find the user guide " + guide + ". Installing Stampora again puts it back.");
+}
 
 void TForm1::ShowHome() { OpenAddress(Links.HomePage); }
 

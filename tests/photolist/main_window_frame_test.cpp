@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -43,6 +45,13 @@ class MainWindowFrameTest : public test::MainWindowHarness {
     const QPoint screen = Form->mapToGlobal(inForm);
     Form->Hook.HookPointerX = screen.x();
     Form->Hook.HookPointerY = screen.y();
+  }
+
+  // The guide's start page where an installation puts it.
+  void WriteGuide() const {
+    ASSERT_TRUE(QDir(Form->AppDir).mkpath("Help/guide"));
+    QFile page(Form->AppDir + "Help/guide/index.html");
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
   }
 
   PhotoFolder Folder;
@@ -119,8 +128,9 @@ TEST_F(MainWindowFrameTest, KeysMoveSelectAndRemove) {
   EXPECT_EQ(Form->Selection.Indices(), (std::vector<int>{0, 1, 2, 3}));
   QTest::keyClick(Form.get(), Qt::Key_Delete);
   EXPECT_EQ(Form->Photos.PhotoCount(), 0);
+  WriteGuide();
   QTest::keyClick(Form.get(), Qt::Key_F1);
-  EXPECT_EQ(Opened, std::vector<QUrl>{QUrl::fromLocalFile(Form->AppDir + "HELP.CHM")});
+  EXPECT_EQ(Opened, std::vector<QUrl>{QUrl::fromLocalFile(Form->AppDir + "Help/guide/index.html")});
 }
 
 TEST_F(MainWindowFrameTest, TheWheelScrollsTheListOnlyWithThePointerOverIt) {
@@ -201,14 +211,24 @@ TEST_F(MainWindowFrameTest, TheWheelOverTheListsScrollBarScrollsARowAStep) {
 }
 
 TEST_F(MainWindowFrameTest, WebAndHelpButtonsOpenTheirAddresses) {
+  WriteGuide();
   Click(Form->homebutton);
   Click(Form->VekButton2);
   Click(Form->helpbutton);
   Click(Form->emailbutton);
   EXPECT_EQ(Opened,
             (std::vector<QUrl>{QUrl("https://stampora.test/"), QUrl("https://stampora.test/update"),
-                               QUrl::fromLocalFile(Form->AppDir + "HELP.CHM"), QUrl("mailto:help@stampora.test")}));
+                               QUrl::fromLocalFile(Form->AppDir + "Help/guide/index.html"), QUrl("mailto:help@stampora.test")}));
   EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(MainWindowFrameTest, WithoutItsGuideHelpSaysSoAndOpensNothing) {
+  ShowActive();
+  Click(Form->helpbutton);
+  QTest::keyClick(Form.get(), Qt::Key_F1);
+  EXPECT_TRUE(Opened.empty());
+  const QString said = "      Cannot find the user guide " + Form->AppDir + "Help/guide/index.html. Installing Stampora again puts it back.";
+  EXPECT_EQ(Messages, (std::vector<QString>{said, said}));
 }
 
 TEST_F(MainWindowFrameTest, WithoutAMailProgramEmailOpensTheSupportPage) {
