@@ -1,7 +1,10 @@
 #include "platform/instance/single_instance.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -37,6 +40,18 @@ bool ConnectBefore(QLocalSocket& socket, const QString& name, const QDeadlineTim
   return false;
 }
 
+// A start killed between creating the lock file and writing its pid into it
+// leaves an empty file that QLockFile never takes as stale. A live holder
+// fills it within microseconds, so an empty one this old was abandoned.
+constexpr int AbandonedLockAgeMs = 5000;
+
+void RemoveAbandonedLock(const QString& lockFile) {
+  const QFileInfo info(lockFile);
+  if (info.isFile() && info.size() == 0 &&
+      info.lastModified().msecsTo(QDateTime::currentDateTime()) > AbandonedLockAgeMs)
+    QFile::remove(lockFile);
+}
+
 int Remaining(const QDeadlineTimer& deadline) { return static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)); }
 
 }  // namespace
@@ -58,6 +73,7 @@ bool SingleInstance::Claim() {
   // Only a lock held by a running instance sends this start away; when no
   // lock file can be made at all, this start runs on its own rather than not
   // at all.
+  RemoveAbandonedLock(Name + ".lock");
   if (!Lock.tryLock(0) && Lock.error() == QLockFile::LockFailedError) return false;
   Server = std::make_unique<QLocalServer>();
   Server->setSocketOptions(QLocalServer::UserAccessOption);

@@ -1,6 +1,8 @@
 #include "platform/instance/single_instance.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -33,6 +35,19 @@ TEST_F(SingleInstanceTest, OnlyTheFirstStartClaims) {
   EXPECT_FALSE(SingleInstance(Name()).Claim());
   first.reset();
   EXPECT_TRUE(SingleInstance(Name()).Claim());  // the first has ended
+}
+
+// A start killed before it wrote its pid leaves the lock file empty: a fresh
+// one may belong to a start in progress, an old one to nobody.
+TEST_F(SingleInstanceTest, AnEmptyLockFileCountsAsAbandonedOnlyOnceItIsOld) {
+  QFile lock(Name() + ".lock");
+  ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+  lock.close();
+  EXPECT_FALSE(SingleInstance(Name()).Claim());
+  ASSERT_TRUE(lock.open(QIODevice::Append));
+  ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+  lock.close();
+  EXPECT_TRUE(SingleInstance(Name()).Claim());
 }
 
 TEST_F(SingleInstanceTest, PathsOfAnyLengthArriveWholeAndInOrder) {
