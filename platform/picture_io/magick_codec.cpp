@@ -248,7 +248,6 @@ Picture ToPicture(Magick::Image& image, PictureFormat format) {
 using MagickCore::Quantum;
 constexpr unsigned long QuantumMax = QuantumRange;
 std::uint8_t ToByte(Quantum value) { return static_cast<std::uint8_t>((value * 255UL + QuantumMax / 2) / QuantumMax); }
-Quantum ToQuantum(int byte) { return static_cast<Quantum>(static_cast<unsigned long>(byte) * QuantumMax / 255); }
 
 // The palette and palette positions of a PseudoClass image; the transparent
 // entry is the first one that is more transparent than opaque.
@@ -286,36 +285,6 @@ Magick::Image FromSurface(const Surface& picture, const std::vector<std::uint8_t
   }
   return Magick::Image(picture.Width(), picture.Height(), channels == 4 ? "BGRA" : "BGR", MagickCore::CharPixel,
                        packed.data());
-}
-
-// A PseudoClass image with exactly the picture's palette and positions.
-Magick::Image FromIndexed(const IndexedPicture& picture) {
-  if (!IsValid(picture)) throw PictureError("the palette picture is inconsistent.");
-  // Made from the positions as grey levels, then given its palette.
-  Magick::Image image(picture.Width, picture.Height, "I", MagickCore::CharPixel, picture.Indices.data());
-  image.modifyImage();
-  MagickCore::Image* raw = image.image();
-  MagickCore::SetImageColorspace(raw, MagickCore::sRGBColorspace);
-  MagickCore::AcquireImageColormap(raw, picture.Palette.size());
-  for (std::size_t i = 0; i < picture.Palette.size(); ++i) {
-    MagickCore::PixelPacket& entry = raw->colormap[i];
-    entry.red = ToQuantum(RedOf(picture.Palette[i]));
-    entry.green = ToQuantum(GreenOf(picture.Palette[i]));
-    entry.blue = ToQuantum(BlueOf(picture.Palette[i]));
-    entry.opacity = picture.TransparentIndex == static_cast<int>(i) ? ToQuantum(255) : ToQuantum(0);
-  }
-  raw->matte = picture.TransparentIndex ? MagickCore::MagickTrue : MagickCore::MagickFalse;
-  for (int y = 0; y < picture.Height; ++y) {
-    MagickCore::PixelPacket* pixels = image.getPixels(0, y, picture.Width, 1);
-    MagickCore::IndexPacket* indices = image.getIndexes();
-    const std::uint8_t* row = picture.Indices.data() + static_cast<std::size_t>(y) * picture.Width;
-    for (int x = 0; x < picture.Width; ++x) {
-      indices[x] = row[x];
-      pixels[x] = raw->colormap[row[x]];
-    }
-    image.syncPixels();
-  }
-  return image;
 }
 
 void SetIccProfile(Magick::Image& image, const std::vector<std::uint8_t>& profile) {
@@ -430,16 +399,6 @@ std::vector<std::uint8_t> MagickEncode(const Surface& picture, const std::vector
   try {
     Magick::Image image = FromSurface(picture, alpha);
     return Encode(image, encoding, !alpha.empty());
-  } catch (const Magick::Exception& error) {
-    ThrowWriting(error);
-  }
-}
-
-std::vector<std::uint8_t> MagickEncodeIcon(const IndexedPicture& picture) {
-  RequireMagick();
-  try {
-    Magick::Image image = FromIndexed(picture);
-    return Encode(image, {PictureFormat::Ico, MagickCompression::None, 0, {}}, picture.TransparentIndex.has_value());
   } catch (const Magick::Exception& error) {
     ThrowWriting(error);
   }

@@ -46,10 +46,6 @@ struct MagickEncoding {
 std::vector<std::uint8_t> MagickEncode(const Surface& picture, const std::vector<std::uint8_t>& alpha,
                                        const MagickEncoding& encoding);
 
-// An icon of a palette picture; its depth follows the palette size. Every
-// other palette output has an encoder of its own.
-std::vector<std::uint8_t> MagickEncodeIcon(const IndexedPicture& picture);
-
 // The limits ImageMagick works with in this process (ours, or the system
 // policy's where that is lower), for reports.
 std::string MagickLimitsText();

@@ -12,6 +12,7 @@
 #include "platform/picture_io/jpeg_codec.h"
 #include "platform/picture_io/magick_codec.h"
 #include "platform/picture_io/palette_bmp.h"
+#include "platform/picture_io/palette_icon.h"
 #include "platform/picture_io/palette_pcx.h"
 #include "platform/picture_io/palette_targa.h"
 #include "platform/picture_io/picture_error.h"
@@ -119,7 +120,7 @@ std::vector<std::uint8_t> EncodeIcon(const Surface& picture, const WriteOptions&
   if (options.Depth != ColourDepth::TrueColour) {
     IndexedPicture reduced = Reduced(icon, options.Depth, options.TransparentColour);
     PadPalette(reduced, options.Depth);
-    return MagickEncodeIcon(reduced);
+    return EncodePaletteIcon(reduced);
   }
   std::vector<std::uint8_t> alpha(static_cast<std::size_t>(icon.Width()) * icon.Height(), 255);
   if (options.TransparentColour) {

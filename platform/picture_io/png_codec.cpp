@@ -48,20 +48,43 @@ void PutBigEndian(std::uint8_t* at, std::uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) *at++ = static_cast<std::uint8_t>(value >> shift);
 }
 
-// The rows, each after its filter byte (0: none, as filters do not help
-// palette positions), compressed straight into one IDAT chunk at the end of
-// the file, which then gets its IEND. One chunk spares a copy of the stream;
-// the largest picture's stream stays far below a chunk's 2 GiB.
-void AppendPixels(std::vector<std::uint8_t>& bytes, const IndexedPicture& picture) {
-  const auto width = static_cast<std::size_t>(picture.Width);
-  const std::size_t rowsSize = (width + 1) * static_cast<std::size_t>(picture.Height);
-  // Left as they are until filled, sparing a pass of zeros.
-  const std::unique_ptr<std::uint8_t[]> rows = std::make_unique_for_overwrite<std::uint8_t[]>(rowsSize);
-  for (int y = 0; y < picture.Height; ++y) {
-    std::uint8_t* row = rows.get() + y * (width + 1);
-    row[0] = 0;
-    std::copy_n(picture.Indices.data() + y * width, width, row + 1);
+// Left as they are until filled, sparing a pass of zeros.
+using Buffer = std::unique_ptr<std::uint8_t[]>;
+
+// The rows as the file holds them, each after its filter byte (0: none, as
+// filters do not help palette positions, nor pay for an icon's few pixels):
+// palette positions, or with `rgba` each pixel's colour and opacity (0 for
+// the transparent entry).
+Buffer FilteredRows(const IndexedPicture& picture, bool rgba, std::size_t& size) {
+  const std::size_t rowBytes = static_cast<std::size_t>(picture.Width) * (rgba ? 4 : 1) + 1;
+  size = rowBytes * static_cast<std::size_t>(picture.Height);
+  Buffer rows = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+  const std::uint8_t* index = picture.Indices.data();
+  for (int y = 0; y < picture.Height; ++y, index += picture.Width) {
+    std::uint8_t* row = rows.get() + y * rowBytes;
+    *row++ = 0;
+    if (!rgba) {
+      std::copy_n(index, picture.Width, row);
+      continue;
+    }
+    for (int x = 0; x < picture.Width; ++x, row += 4) {
+      const Colour colour = picture.Palette[index[x]];
+      const bool clear = picture.TransparentIndex == index[x];
+      row[0] = static_cast<std::uint8_t>(RedOf(colour));
+      row[1] = static_cast<std::uint8_t>(GreenOf(colour));
+      row[2] = static_cast<std::uint8_t>(BlueOf(colour));
+      row[3] = clear ? 0 : 255;
+    }
   }
+  return rows;
+}
+
+// The rows compressed straight into one IDAT chunk at the end of the file,
+// which then gets its IEND. One chunk spares a copy of the stream; the
+// largest picture's stream stays far below a chunk's 2 GiB.
+void AppendPixels(std::vector<std::uint8_t>& bytes, const IndexedPicture& picture, bool rgba) {
+  std::size_t rowsSize = 0;
+  const Buffer rows = FilteredRows(picture, rgba, rowsSize);
   const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(libdeflate_alloc_compressor(DeflateLevel));
   if (!compressor) throw std::bad_alloc();
   const std::size_t chunkAt = bytes.size(), streamAt = chunkAt + 8;
@@ -77,19 +100,8 @@ void AppendPixels(std::vector<std::uint8_t>& bytes, const IndexedPicture& pictur
   bytes.insert(bytes.end(), std::begin(IendChunk), std::end(IendChunk));
 }
 
-// Everything libpng is told, in the order it writes it: the chunks before
-// the pixels. Nothing here owns memory or has a destructor, as libpng leaves
-// by longjmp on an error.
-void WriteFile(png_structp png, png_infop info, const IndexedPicture& picture,
-               const std::vector<std::uint8_t>& iccProfile) {
-  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.Width), static_cast<png_uint_32>(picture.Height), 8,
-               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-  if (iccProfile.empty())
-    png_set_gAMA_fixed(png, info, 45455);
-  else
-    png_set_iCCP(png, info, "icc", PNG_COMPRESSION_TYPE_BASE, iccProfile.data(),
-                 static_cast<png_uint_32>(iccProfile.size()));
-  png_set_cHRM_fixed(png, info, 31270, 32900, 64000, 33000, 30000, 60000, 15000, 6000);
+// PLTE, and tRNS for a transparent entry.
+void PutPalette(png_structp png, png_infop info, const IndexedPicture& picture) {
   png_color palette[256];
   for (std::size_t i = 0; i < picture.Palette.size(); ++i)
     palette[i] = {static_cast<png_byte>(RedOf(picture.Palette[i])), static_cast<png_byte>(GreenOf(picture.Palette[i])),
@@ -100,12 +112,29 @@ void WriteFile(png_structp png, png_infop info, const IndexedPicture& picture,
     for (int i = 0; i <= *picture.TransparentIndex; ++i) opacity[i] = i == *picture.TransparentIndex ? 0 : 255;
     png_set_tRNS(png, info, opacity, *picture.TransparentIndex + 1, nullptr);
   }
+}
+
+// Everything libpng is told, in the order it writes it: the chunks before
+// the pixels. Nothing here owns memory or has a destructor, as libpng leaves
+// by longjmp on an error.
+void WriteFile(png_structp png, png_infop info, const IndexedPicture& picture,
+               const std::vector<std::uint8_t>& iccProfile, bool rgba) {
+  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.Width), static_cast<png_uint_32>(picture.Height), 8,
+               rgba ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+  if (iccProfile.empty())
+    png_set_gAMA_fixed(png, info, 45455);
+  else
+    png_set_iCCP(png, info, "icc", PNG_COMPRESSION_TYPE_BASE, iccProfile.data(),
+                 static_cast<png_uint_32>(iccProfile.size()));
+  png_set_cHRM_fixed(png, info, 31270, 32900, 64000, 33000, 30000, 60000, 15000, 6000);
+  if (!rgba) PutPalette(png, info, picture);
   png_write_info(png, info);
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> EncodePalettePng(const IndexedPicture& picture, const std::vector<std::uint8_t>& iccProfile) {
+// The file with the picture's pixels as palette positions or as RGBA.
+std::vector<std::uint8_t> EncodePng(const IndexedPicture& picture, const std::vector<std::uint8_t>& iccProfile,
+                                    bool rgba) {
   RequireEncodable(picture);
   Writing writing;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &writing, Fail, Ignore);
@@ -117,11 +146,19 @@ std::vector<std::uint8_t> EncodePalettePng(const IndexedPicture& picture, const 
   // A profile libpng finds faulty is left out rather than failing the write.
   png_set_benign_errors(png, 1);
   png_set_write_fn(png, &writing, Append, nullptr);
-  if (setjmp(png_jmpbuf(png)) == 0) WriteFile(png, info, picture, iccProfile);
+  if (setjmp(png_jmpbuf(png)) == 0) WriteFile(png, info, picture, iccProfile, rgba);
   png_destroy_write_struct(&png, &info);
   if (!writing.Error.empty()) throw PictureError("the PNG encoder failed (" + writing.Error + ").");
-  AppendPixels(writing.Bytes, picture);
+  AppendPixels(writing.Bytes, picture, rgba);
   return std::move(writing.Bytes);
 }
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodePalettePng(const IndexedPicture& picture, const std::vector<std::uint8_t>& iccProfile) {
+  return EncodePng(picture, iccProfile, false);
+}
+
+std::vector<std::uint8_t> EncodeRgbaPng(const IndexedPicture& picture) { return EncodePng(picture, {}, true); }
 
 }  // namespace stampora

@@ -18,4 +18,8 @@ namespace stampora {
 // ImageMagick wrote. Throws PictureError.
 std::vector<std::uint8_t> EncodePalettePng(const IndexedPicture& picture, const std::vector<std::uint8_t>& iccProfile);
 
+// The same picture as an 8-bit RGBA PNG, the transparent entry's pixels with
+// opacity 0: what an icon of 256 pixels holds.
+std::vector<std::uint8_t> EncodeRgbaPng(const IndexedPicture& picture);
+
 }  // namespace stampora

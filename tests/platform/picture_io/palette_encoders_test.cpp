@@ -1,4 +1,4 @@
-// The palette encoders (BMP, Targa, PCX, TIFF, GIF), each file read back by
+// The palette encoders (BMP, Targa, PCX, TIFF, GIF, ICO), each file read back by
 // readers other than the encoder: Qt, libtiff, ImageMagick directly and the
 // tests' own Targa and PCX decoders. Pixels must come back exactly; the
 // headers must say what ImageMagick's coders said when they wrote these
@@ -14,6 +14,7 @@
 
 #include "platform/picture_io/gif_codec.h"
 #include "platform/picture_io/palette_bmp.h"
+#include "platform/picture_io/palette_icon.h"
 #include "platform/picture_io/palette_pcx.h"
 #include "platform/picture_io/palette_targa.h"
 #include "platform/picture_io/picture_error.h"
@@ -260,15 +261,93 @@ TEST_F(PaletteEncodersTest, StillGifsAndSinglePlaysHaveNoLoopAndATransparentColo
   for (std::size_t i = 0; i < viaQt.Alpha.size(); ++i) EXPECT_EQ(viaQt.Alpha[i], i == 5 ? 0 : 255) << i;
 }
 
+// The picture with every pixel of its last palette entry transparent.
+IndexedPicture WithTransparentLastEntry(IndexedPicture picture) {
+  picture.TransparentIndex = static_cast<int>(picture.Palette.size()) - 1;
+  return picture;
+}
+
+// What a reader should give: the palette's colours, and alpha 0 exactly on
+// the transparent entry's pixels, whose colour is the reader's own.
+void ExpectPixels(const Picture& read, const IndexedPicture& picture, const std::string& name) {
+  ASSERT_EQ(read.Colour.Width(), picture.Width) << name;
+  ASSERT_EQ(read.Colour.Height(), picture.Height) << name;
+  Surface expected = ToSurface(picture);
+  int transparent = 0;
+  for (int y = 0; y < picture.Height; ++y) {
+    for (int x = 0; x < picture.Width; ++x) {
+      const std::size_t at = static_cast<std::size_t>(y) * picture.Width + x;
+      const bool clear = picture.TransparentIndex == picture.Indices[at];
+      if (clear) expected.SetPixel(x, y, read.Colour.PixelAt(x, y)), ++transparent;
+      if (picture.TransparentIndex) EXPECT_EQ(read.Alpha.at(at), clear ? 0 : 255) << name << " at " << x << ", " << y;
+    }
+  }
+  EXPECT_EQ(read.Colour, expected) << name;
+  EXPECT_EQ(read.HasAlpha() && transparent > 0, picture.TransparentIndex.has_value() && transparent > 0) << name;
+}
+
+TEST_F(PaletteEncodersTest, IconsOfOneFourAndEightBitsWithTheirMasks) {
+  struct Case {
+    int Width, Height, Colours;
+    int Bits, ListedColours;  // as ImageMagick's ICO coder wrote them
+  };
+  const Case cases[] = {{16, 16, 2, 1, 2},  {32, 20, 16, 4, 16}, {48, 48, 256, 8, 256},
+                        {5, 7, 256, 8, 256}, {33, 33, 3, 4, 16}, {255, 1, 2, 1, 2}};
+  for (const Case& c : cases) {
+    for (bool transparent : {false, true}) {
+      IndexedPicture picture = Patterned(c.Width, c.Height, c.Colours);
+      if (transparent) picture = WithTransparentLastEntry(picture);
+      const auto bytes = EncodePaletteIcon(picture);
+      const std::string name = std::to_string(c.Width) + "x" + std::to_string(c.Height) + "-" +
+                               std::to_string(c.Colours) + (transparent ? "t" : "") + ".ico";
+      EXPECT_EQ(Le16At(bytes, 2), 1u) << name << " is an icon";
+      EXPECT_EQ(Le16At(bytes, 4), 1u) << name << ": one image";
+      EXPECT_EQ(bytes.at(6), c.Width % 256) << name;
+      EXPECT_EQ(bytes.at(7), c.Height % 256) << name;
+      EXPECT_EQ(bytes.at(8), c.ListedColours % 256) << name;
+      EXPECT_EQ(Le16At(bytes, 12), static_cast<unsigned>(c.Bits)) << name;
+      EXPECT_EQ(Le32At(bytes, 14), bytes.size() - 22) << name;
+      EXPECT_EQ(Le32At(bytes, 18), 22u) << name;
+      EXPECT_EQ(Le32At(bytes, 22), 40u) << name;
+      EXPECT_EQ(Le32At(bytes, 30), 2u * c.Height) << name << ": the colours and the mask";
+      EXPECT_EQ(Le32At(bytes, 22 + 32), static_cast<unsigned>(c.ListedColours)) << name << ": colours used";
+      const std::string path = Written(name, bytes);
+      ExpectPixels(test::ReadWithQt(path), picture, name + " read by Qt");
+      ExpectPixels(test::ReadWithMagick(bytes, "ICO"), picture, name + " read by ImageMagick");
+    }
+  }
+}
+
+TEST_F(PaletteEncodersTest, IconsOf256PixelsHoldAnRgbaPng) {
+  for (bool transparent : {false, true}) {
+    IndexedPicture picture = Patterned(256, 256, 256);
+    if (transparent) picture = WithTransparentLastEntry(picture);
+    const auto bytes = EncodePaletteIcon(picture);
+    const std::string name = transparent ? "png-t.ico" : "png.ico";
+    EXPECT_EQ(bytes.at(6), 0) << name << ": 256 is written as 0";
+    EXPECT_EQ(bytes.at(8), 0) << name;
+    EXPECT_EQ(Le16At(bytes, 12), 32u) << name;
+    EXPECT_EQ(Le32At(bytes, 14), bytes.size() - 22) << name;
+    const std::vector<std::uint8_t> png(bytes.begin() + 22, bytes.end());
+    ASSERT_EQ(std::string(png.begin() + 12, png.begin() + 16), "IHDR") << name;
+    EXPECT_EQ(png.at(24), 8) << name << ": bits per channel";
+    EXPECT_EQ(png.at(25), 6) << name << ": RGBA, as Windows reads PNGs in icons";
+    ExpectPixels(test::ReadWithQt(Written(name, bytes)), picture, name + " read by Qt");
+    ExpectPixels(test::ReadWithMagick(png, "PNG"), picture, name + "'s PNG read by ImageMagick");
+  }
+}
+
 TEST_F(PaletteEncodersTest, PicturesLargerThanAFormatHoldsAreRefused) {
   const IndexedPicture wide = Patterned(70000, 1, 2);
   EXPECT_THROW(EncodePaletteTarga(wide, TargaPixels::Palette, false), PictureError);
   EXPECT_THROW(EncodePalettePcx(wide), PictureError);
   EXPECT_THROW(EncodeGif({70000, 1, 0, {{0, 0, wide, GifDisposal::Unspecified, 0}}}), PictureError);
+  EXPECT_THROW(EncodePaletteIcon(Patterned(257, 2, 2)), PictureError);
   IndexedPicture broken = Patterned(4, 4, 2);
   broken.Indices[3] = 9;
   EXPECT_THROW(EncodePaletteBmp(broken), PictureError);
   EXPECT_THROW(EncodePaletteTiff(broken, {}), PictureError);
+  EXPECT_THROW(EncodePaletteIcon(broken), PictureError);
 }
 
 }  // namespace
