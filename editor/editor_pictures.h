@@ -28,6 +28,7 @@ struct EditorPictures {
   TextSetupPictures TextSetup;
   QImage ChainLinked;  // 20 × 52, beside the resize panel's two percentages
   QImage ChainOpen;    // the same with its link open, over it while not locked
+  QImage ImageOpenSprite;  // 28 × 28, the image panel's open_button: normal, hover, pressed
 };
 
 }  // namespace stampora

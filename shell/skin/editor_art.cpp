@@ -143,6 +143,7 @@ EditorArt DrawEditorArt() {
   art.LayerImageList = LayerIcons();
   art.ChainLinked = Chain(true);
   art.ChainOpen = Chain(false);
+  art.ImageOpenButton = DrawSprite({28, 28}, 28, SpriteRows(28, FaceStyle::IconButton, {{"", Glyph::Open}}));
   return art;
 }
 

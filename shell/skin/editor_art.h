@@ -31,6 +31,7 @@ struct EditorArt {
   std::vector<QImage> LayerImageList;
   QImage ChainLinked;  // 20 × 52: the resize panel's chain, its link joined
   QImage ChainOpen;    // and open
+  QImage ImageOpenButton;  // 28 × 28: the image panel's open_button, normal, hover, pressed
 };
 
 EditorArt DrawEditorArt();

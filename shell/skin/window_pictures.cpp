@@ -13,7 +13,8 @@ EditorPictures EditorPicturesOf(const skin::Skin& skin) {
   return {art.Background,   art.MainButton,     art.MainButton1, art.MainButton6,     art.RunButton,
           art.SysMin,       art.SysClose,       art.Back,        art.PanelBackground, art.DefaultWatermark,
           art.MainButton5,  art.LayerImageList, skin.TextTool.AnchorSprite, skin.TextTool.SetupButton,
-          TextSetupPicturesOf(skin), art.ChainLinked, art.ChainOpen};
+          TextSetupPicturesOf(skin), art.ChainLinked, art.ChainOpen,
+          art.ImageOpenButton};
 }
 
 TextSetupPictures TextSetupPicturesOf(const skin::Skin& skin) {
