@@ -68,6 +68,15 @@ void EditorModel::Render() {
   Repaint();
 }
 
+TTextLayer::BlockSize EditorModel::MeasureText() {
+  TLayer* current = CurrentLayer();
+  if (const auto* layer = current ? LayerAs<TTextLayer>(*current) : nullptr)
+    return layer->MeasureOnly(Host, State.EditScaleX, State.EditScaleY);
+  TTextLayer pending(nullptr, Pending.Text.Lines, Pending.Text.Block);
+  pending.FontName = Pending.Text.FontName;
+  return pending.MeasureOnly(Host, State.EditScaleX, State.EditScaleY);
+}
+
 int EditorModel::CurrentPhoto() const { return Linked.Selection->Current(); }
 
 bool EditorModel::LoadWorkingPhoto() {

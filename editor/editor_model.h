@@ -21,6 +21,7 @@
 #include "editor/preview_layout.h"
 #include "editor/working_photo.h"
 #include "engine/layers/layer_list.h"
+#include "engine/layers/text_layer.h"
 #include "photolist/editor_links.h"
 
 namespace stampora {
@@ -59,6 +60,10 @@ class EditorModel {
   // told once, until a render succeeds again.
   void Render();
   int RenderCount() const { return Renders; }
+  // The size the text being edited (the current text layer, or else the
+  // pending text) has on the working picture without auto-fit, worked out
+  // without drawing it.
+  TTextLayer::BlockSize MeasureText();
 
   // The current photo: the single entry of the selection.
   int CurrentPhoto() const;

@@ -73,10 +73,13 @@ std::unique_ptr<TLayer> FromPending(const RenameSettings& rename, Surface* targe
   return layer;
 }
 
+// A layer stays where it was put: the anchor of the text edited before it
+// would move it at the next render.
 void Load(const TTextLayer& layer, TextSettings& text) {
   text.Lines = layer.Lines;
   text.FontName = layer.FontName;
   text.Block = layer;
+  text.TextAnchor = Anchor::Free;
 }
 
 void Load(const TImageLayer& layer, ImageSettings& image) {

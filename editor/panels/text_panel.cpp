@@ -50,7 +50,7 @@ TextPanel::TextPanel(EditorModel& model, const EditorPictures& pictures, QWidget
   BuildText(pictures);
   BuildSliders();
   BuildPlacement(pictures);
-  OK_button = AddOkButton("OK_button", {142, 361}, pictures.PanelOkSprite);
+  OK_button = AddOkButton("OK_button", {142, 361}, pictures.PanelOkSprite, [this] { MakeFirstLayer(); });
   window.installEventFilter(this);
   // A drag on the preview moves the text: the position fields follow it.
   Model.OnTextMoved = [this] { ShowPosition(); };
@@ -253,10 +253,18 @@ void TextPanel::ShowTileState() {
 }
 
 // The editor opened on a photo with auto-fit on and no reference yet: the
-// reference is taken from the text drawn on that photo.
+// reference is the text's size on that photo, measured without drawing, and
+// the window draws once afterwards. Fitted to its own size the text keeps
+// that size, so an anchored one is placed from it now and the position
+// fields show where that render puts it.
 void TextPanel::EditorOpened() {
-  if (Model.Counts()[LayerKind::Text] == 0 && CheckBox4->isChecked() && Model.Pending.Text.Block.FitWidth == 0)
-    RecheckAutoFit();
+  TextSettings& text = Model.Pending.Text;
+  if (Model.Counts()[LayerKind::Text] != 0 || !CheckBox4->isChecked() || text.Block.FitWidth != 0) return;
+  const TTextLayer::BlockSize size = Model.MeasureText();
+  SetAutoFit(true, size, AfterChange::Nothing);
+  text.WidthPx = size.Width;
+  text.HeightPx = size.Height;
+  ApplyAnchor(text.TextAnchor);
 }
 
 void TextPanel::Memo2Change() {
@@ -327,39 +335,36 @@ void TextPanel::ApplyAnchor(Anchor anchor) {
   if (std::exchange(text.TextAnchor, anchor) != anchor) Draw();
 }
 
-void TextPanel::TakeFitReference(TextBlock& block) const {
-  int width = Model.Pending.Text.WidthPx, height = Model.Pending.Text.HeightPx;
-  if (TLayer* current = Model.CurrentLayer())
-    if (const auto* layer = LayerAs<TTextLayer>(*current)) {
-      width = layer->BoxWidth;
-      height = layer->BoxHeight;
-    }
-  const Surface& picture = Model.Photo().Picture;
-  if (picture.Empty() || width <= 0) return;
-  block.FitWidth = static_cast<double>(width) / picture.Width();
-  block.FitAspect = static_cast<double>(height) / width;
-}
-
 void TextPanel::AutoFitClicked() {
   if (Filling()) return;
   const bool on = CheckBox4->isChecked();
-  TextBlock reference = Model.Pending.Text.Block;
-  if (on) TakeFitReference(reference);
-  Change(AfterChange::Render, [&](auto&, auto&, TextBlock& block) {
+  SetAutoFit(on, on ? Model.MeasureText() : TTextLayer::BlockSize{}, AfterChange::Render);
+}
+
+// Auto-fit on keeps the share of the picture the text's own size takes.
+void TextPanel::SetAutoFit(bool on, TTextLayer::BlockSize ownSize, AfterChange after) {
+  const Surface& picture = Model.Photo().Picture;
+  const bool measured = on && !picture.Empty() && ownSize.Width > 0;
+  const double fitWidth = measured ? static_cast<double>(ownSize.Width) / picture.Width() : 0;
+  const double fitAspect = measured ? static_cast<double>(ownSize.Height) / ownSize.Width : 0;
+  Change(after, [&](auto&, auto&, TextBlock& block) {
     block.AutoFit = on;
-    if (!on) return;
-    block.FitWidth = reference.FitWidth;
-    block.FitAspect = reference.FitAspect;
+    if (!measured) return;
+    block.FitWidth = fitWidth;
+    block.FitAspect = fitAspect;
   });
 }
 
-// Auto-fit off and on again: the text is drawn at its own size, measured,
-// and that size becomes the share of the picture it keeps.
-void TextPanel::RecheckAutoFit() {
-  CheckBox4->setChecked(false);
-  AutoFitClicked();
-  CheckBox4->setChecked(true);
-  AutoFitClicked();
+// The text changed its size: auto-fit takes the share of the picture it has
+// now, measured without drawing, and the text is drawn once.
+void TextPanel::RecheckAutoFit() { SetAutoFit(true, Model.MeasureText(), AfterChange::Render); }
+
+// The layer is the text the user anchored: it keeps the anchor, which
+// loading it as the current layer lets go of.
+void TextPanel::MakeFirstLayer() {
+  const Anchor anchor = Model.Pending.Text.TextAnchor;
+  AddFirstLayer();
+  Model.Pending.Text.TextAnchor = anchor;
 }
 
 void TextPanel::OpenDialog() {

@@ -11,6 +11,7 @@
 #include "dialogs/text_setup_form.h"
 #include "editor/editor_pictures.h"
 #include "editor/tool_panel.h"
+#include "engine/layers/text_layer.h"
 
 class QCheckBox;
 class QComboBox;
@@ -73,8 +74,9 @@ class TextPanel : public ToolPanel {
   void PositionFinished(QLineEdit& edit, double TextBlock::*field);
   void ApplyAnchor(Anchor anchor);
   void AutoFitClicked();
-  void TakeFitReference(TextBlock& block) const;
+  void SetAutoFit(bool on, TTextLayer::BlockSize ownSize, AfterChange after);
   void RecheckAutoFit();
+  void MakeFirstLayer();
   void OpenDialog();
   void ShowPosition();
   void ShowTileState();

@@ -137,12 +137,17 @@ void TTextLayer::PaintColour(Surface& colour, const std::vector<PlacedText>& tex
 
 void TTextLayer::ReportSize(int width, int height) { Host().ReportTextSize(std::max(width, 0), std::max(height, 0)); }
 
-void TTextLayer::Render() {
-  if (Target == nullptr) return;
-  RenderHost& host = Host();
-  ScratchScope scratch(*this);
-  const auto lines = SubstituteTokens(Lines, TokenValuesFor(host.CurrentPhoto(), host.CurrentDateTimeText()));
+// The box of the text at the scale it is drawn at, and the font that fills it.
+struct TTextLayer::DrawnBox {
+  int MaxLineWidth = 0;
+  int Width = 0;
+  int Height = 0;
+  int FontWidth = 0;
+  int FontHeight = 0;
+};
 
+TTextLayer::DrawnBox TTextLayer::MeasureDrawn(RenderHost& host, const std::vector<std::u16string>& lines,
+                                              double scaleX, double scaleY) const {
   Box box;
   {
     Surface measuring(1, 1);
@@ -150,20 +155,41 @@ void TTextLayer::Render() {
     canvas->SelectFont(FontOf(FontWidth, FontHeight));
     box = MeasureBox(*canvas, lines);
   }
-  MaxLineWidth = Saturate(box.Width);
+  int maxLineWidth = Saturate(box.Width);
   const long long margin = static_cast<long long>(ShadowDistance) + 2LL * ShadowSoftening + TextInset;
   long long width = box.Width + margin, height = box.Height + margin;
   int fontWidth = FontWidth, fontHeight = FontHeight;
-  if (ScaleX != 1 || ScaleY != 1) {
+  if (scaleX != 1 || scaleY != 1) {
     // The box keeps the shape measured at full size.
-    MaxLineWidth = Round(MaxLineWidth * ScaleX);
-    width = static_cast<long long>(Round((width - 5) * ScaleX)) + 5;
-    height = static_cast<long long>(Round((height - 5) * ScaleY)) + 5;
-    fontWidth = Round(FontWidth * ScaleX);
-    fontHeight = Round(FontHeight * ScaleY);
+    maxLineWidth = Round(maxLineWidth * scaleX);
+    width = static_cast<long long>(Round((width - 5) * scaleX)) + 5;
+    height = static_cast<long long>(Round((height - 5) * scaleY)) + 5;
+    fontWidth = Round(FontWidth * scaleX);
+    fontHeight = Round(FontHeight * scaleY);
   }
-  BoxWidth = Saturate(width);
-  BoxHeight = Saturate(height);
+  return {maxLineWidth, Saturate(width), Saturate(height), fontWidth, fontHeight};
+}
+
+std::vector<std::u16string> TTextLayer::SubstitutedLines(RenderHost& host) const {
+  return SubstituteTokens(Lines, TokenValuesFor(host.CurrentPhoto(), host.CurrentDateTimeText()));
+}
+
+TTextLayer::BlockSize TTextLayer::MeasureOnly(RenderHost& host, double scaleX, double scaleY) const {
+  const DrawnBox box = MeasureDrawn(host, SubstitutedLines(host), scaleX, scaleY);
+  return {box.Width, box.Height};
+}
+
+void TTextLayer::Render() {
+  if (Target == nullptr) return;
+  RenderHost& host = Host();
+  ScratchScope scratch(*this);
+  const auto lines = SubstitutedLines(host);
+
+  const DrawnBox box = MeasureDrawn(host, lines, ScaleX, ScaleY);
+  MaxLineWidth = box.MaxLineWidth;
+  BoxWidth = box.Width;
+  BoxHeight = box.Height;
+  const int fontWidth = box.FontWidth, fontHeight = box.FontHeight;
 
   Surface colour(BoxWidth, BoxHeight), mask(BoxWidth, BoxHeight);
   int drawnWidth = BoxWidth, drawnHeight = BoxHeight;

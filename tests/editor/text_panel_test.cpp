@@ -60,6 +60,60 @@ TEST_F(TextPanelTest, OpeningTakesTheAutoFitReferenceFromTheTextOnThePhoto) {
   EXPECT_EQ(panel.Memo2->toPlainText(), "Click to Input Text!");
 }
 
+TEST_F(TextPanelTest, OpeningDrawsOnceAndAnAnchoredTextShowsWhereThatRenderPutIt) {
+  Text().TextAnchor = Anchor::BottomRight;
+  TextPanel& panel = Open();
+  EXPECT_EQ(Renders(), 1);
+  ASSERT_GT(Text().WidthPx, 0);
+  EXPECT_DOUBLE_EQ(Text().Block.FitWidth * 800, Text().WidthPx);
+  EXPECT_DOUBLE_EQ(Text().Block.CenterX, (800 - Text().WidthPx / 2.0) / 800);
+  EXPECT_DOUBLE_EQ(Text().Block.CenterY, (600 - Text().HeightPx / 2.0) / 600);
+  EXPECT_EQ(panel.edit_x1->text(), PositionText(Text().Block.CenterX));
+  EXPECT_EQ(panel.edit_y1->text(), PositionText(Text().Block.CenterY));
+}
+
+TEST_F(TextPanelTest, AKeyWithAutoFitDrawsOnceAndTheTextKeepsItsOwnSize) {
+  TextPanel& panel = Open();
+  panel.Memo2->setFocus();
+  panel.Memo2->moveCursor(QTextCursor::End);
+  const int renders = Renders();
+  const int widthBefore = Text().WidthPx;
+  QTest::keyClicks(panel.Memo2, "WWW");
+  EXPECT_EQ(Renders(), renders + 3);
+  EXPECT_GT(Text().WidthPx, widthBefore);
+  const TTextLayer::BlockSize measured = Editor.Model.MeasureText();
+  EXPECT_EQ(Text().WidthPx, measured.Width);
+  EXPECT_EQ(Text().HeightPx, measured.Height);
+  panel.CheckBox4->click();  // auto-fit off: drawn at its own size, which is the same
+  EXPECT_EQ(Text().Block.AutoFit, 0);
+  EXPECT_EQ(Text().WidthPx, measured.Width);
+  EXPECT_EQ(Text().HeightPx, measured.Height);
+}
+
+TEST_F(TextPanelTest, SelectingAnotherTextLayerLetsGoOfTheAnchor) {
+  TextPanel& panel = Open();
+  panel.CheckBox4->click();
+  Press(panel.findChild<QWidget*>("right_button"));
+  Press(panel.OK_button);
+  auto& anchored = *LayerAs<TTextLayer>(*Editor.Model.CurrentLayer());
+  ASSERT_EQ(Text().TextAnchor, Anchor::Right);  // the layer made from the anchored text keeps it
+  EXPECT_DOUBLE_EQ(anchored.CenterX, (800 - Text().WidthPx / 2.0) / 800);
+  const double anchoredX = anchored.CenterX;
+  auto other = LayerFromPending(LayerKind::Text, Editor.Model.Pending, nullptr);
+  auto& free = *LayerAs<TTextLayer>(*other);
+  free.Lines = {u"A much longer line than the first text"};
+  free.CenterX = 0.25;
+  free.CenterY = 0.75;
+  Editor.Model.Layers.Append(std::move(other));
+  Editor.Model.SetCurrentLayer(1);
+  EXPECT_EQ(Text().TextAnchor, Anchor::Free);
+  Editor.Model.Render();
+  EXPECT_DOUBLE_EQ(free.CenterX, 0.25);
+  EXPECT_DOUBLE_EQ(free.CenterY, 0.75);
+  EXPECT_DOUBLE_EQ(anchored.CenterX, anchoredX);
+  EXPECT_EQ(panel.edit_x1->text(), "25");
+}
+
 TEST_F(TextPanelTest, OpacityInPercentMovesTheSliderWhichDrawsOnce) {
   TextPanel& panel = Open();
   const int renders = Renders();
@@ -218,7 +272,7 @@ TEST_F(TextPanelTest, TheMemosKeepInStepBothWaysWithATrailingEmptyLine) {
   panel.Dialog->Memo2->setPlainText("From the dialog\n");
   EXPECT_EQ(panel.Memo2->toPlainText(), "From the dialog\n");
   EXPECT_EQ(Text().Lines, std::vector<std::u16string>{u"From the dialog"});
-  EXPECT_EQ(Renders(), renders + 2);  // one auto-fit re-check: drawn unfitted, then fitted
+  EXPECT_EQ(Renders(), renders + 1);  // auto-fit's re-check measures the text without drawing it
 }
 
 TEST_F(TextPanelTest, TheDialogsSizeShortcutRefreshesOnceAndReachesTheLayer) {
@@ -238,6 +292,54 @@ TEST_F(TextPanelTest, TheDialogsSizeShortcutRefreshesOnceAndReachesTheLayer) {
   EXPECT_EQ(Text().Block.FontHeight, 72);
   Editor.Leave();
   EXPECT_FALSE(panel.Dialog->isVisible());
+}
+
+// Auto-fit's reference is measured without drawing: it must be the size the
+// text is drawn at without auto-fit, for every look that changes the box, on
+// a photo edited at its own size and at half size, for the pending text and
+// for a text layer.
+TEST(TextMeasureTest, TheMeasuredSizeIsTheSizeDrawnWithoutAutoFit) {
+  struct Case {
+    const char* Name;
+    int PhotoWidth;
+    bool Shadow;
+    bool Vertical;
+    std::u16string Line;
+  };
+  const Case cases[] = {{"plain", 800, false, false, u"Plain text"},
+                        {"shadow", 800, true, false, u"With a shadow"},
+                        {"vertical", 800, false, true, u"Up"},
+                        {"token", 800, false, false, u"</%NAME*\\> of </%SIZE*\\>"},
+                        {"half size", 1600, true, false, u"Edited at half size"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    test::EditorSurroundings around;
+    around.AddPhoto("photo.png", c.PhotoWidth, c.PhotoWidth * 3 / 4);
+    Tmain2 editor(EditorPicturesOf(test::TheSkin()), around.Links());
+    editor.Open({40, 30});
+    auto& panel = *dynamic_cast<TextPanel*>(editor.Panels[static_cast<int>(LayerKind::Text)]);
+    panel.CheckBox4->click();
+    TextSettings& text = editor.Model.Pending.Text;
+    text.Lines = {c.Line, u"second line"};
+    text.Block.Shadow = c.Shadow;
+    text.Block.ShadowDistance = 7;
+    text.Block.ShadowSoftening = 3;
+    text.Block.Vertical = c.Vertical;
+    text.Block.FontWidth = 20;
+    text.Block.FontHeight = 41;
+    editor.Model.Render();
+    const TTextLayer::BlockSize pending = editor.Model.MeasureText();
+    EXPECT_GT(pending.Width, 0);
+    EXPECT_EQ(pending.Width, text.WidthPx);
+    EXPECT_EQ(pending.Height, text.HeightPx);
+
+    QTest::mouseClick(panel.OK_button, Qt::LeftButton);
+    const auto& layer = *LayerAs<TTextLayer>(*editor.Model.CurrentLayer());
+    const TTextLayer::BlockSize measured = editor.Model.MeasureText();
+    EXPECT_EQ(measured.Width, layer.BoxWidth);
+    EXPECT_EQ(measured.Height, layer.BoxHeight);
+    EXPECT_EQ(measured.Width, pending.Width);
+  }
 }
 
 }  // namespace
