@@ -71,6 +71,14 @@ struct PatternPicture {
   Surface Alpha;
 };
 
+// A file's state as last changed: what was read of it still holds while the
+// version stays the same.
+struct FileVersion {
+  long long ModifiedNs = 0;  // modification time
+  long long Size = 0;
+  friend bool operator==(const FileVersion&, const FileVersion&) = default;
+};
+
 // Reads the pictures layers are made of. Each returns nothing when the file
 // cannot be read (or, for a pattern, has no alpha channel).
 class PictureSource {
@@ -79,6 +87,9 @@ class PictureSource {
   virtual std::optional<WatermarkPicture> LoadWatermark(const std::string& path) = 0;
   virtual std::optional<Surface> LoadTexture(const std::string& path) = 0;
   virtual std::optional<PatternPicture> LoadPattern(const std::string& path) = 0;
+  // The file's version, without reading the file; nothing when the source
+  // cannot tell, and then a layer keeps nothing it read and reads again.
+  virtual std::optional<FileVersion> VersionOf(const std::string& /*path*/) { return std::nullopt; }
 };
 
 // The facts of the current photo that text tokens quote.

@@ -131,16 +131,29 @@ int TFrameLayer::TextureInset() const {
   return Clamp(Round(TextureSize * ScaleX), -longer, longer);
 }
 
+// Every render of a frame layer needs its texture: the decoded file is kept
+// while the file keeps its version, so the disk is read only when it changed.
+const Surface* TFrameLayer::TextureFile(PictureSource& pictures) {
+  const std::optional<FileVersion> version = pictures.VersionOf(TexturePath);
+  if (version && keptTexture_.Version == version && keptTexture_.Path == TexturePath) return &keptTexture_.Picture;
+  std::optional<Surface> texture = pictures.LoadTexture(TexturePath);
+  if (!texture || texture->Empty()) {
+    keptTexture_ = {};
+    return nullptr;
+  }
+  keptTexture_ = {TexturePath, version, std::move(*texture)};
+  return &keptTexture_.Picture;
+}
+
 bool TFrameLayer::LoadTexture(RenderHost& host) {
   if (Target == nullptr || TexturePath.empty()) return false;
-  std::optional<Surface> texture = host.Pictures().LoadTexture(TexturePath);
-  if (!texture || texture->Empty()) return false;
-  if (ScaleX != 1 || ScaleY != 1) {
-    // Never below one pixel, so that even a tiny texture still tiles.
-    *texture = SmoothResized(*texture, std::max(1, Round(texture->Width() * ScaleX)),
-                             std::max(1, Round(texture->Height() * ScaleY)));
-  }
-  TexturePicture = std::move(*texture);
+  const Surface* texture = TextureFile(host.Pictures());
+  if (texture == nullptr) return false;
+  // Never below one pixel, so that even a tiny texture still tiles.
+  TexturePicture = ScaleX == 1 && ScaleY == 1
+                       ? *texture
+                       : SmoothResized(*texture, std::max(1, Round(texture->Width() * ScaleX)),
+                                       std::max(1, Round(texture->Height() * ScaleY)));
   BuildShapeMask(host);
   return true;
 }

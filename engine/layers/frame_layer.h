@@ -2,6 +2,7 @@
 // Decorates the photo's border: a texture band, a pattern picture and
 // gradient outer lines, each optional; may enlarge the picture.
 
+#include <optional>
 #include <string>
 
 #include "engine/layers/layer.h"
@@ -28,7 +29,8 @@ class TFrameLayer final : public TLayer, public FrameBlock {
 
   // Reads TexturePath into TexturePicture at the layer's scale and rebuilds
   // ShapeMask for Target (and DiamondPoints). Returns false, changing
-  // nothing, when no texture file is chosen or it cannot be read.
+  // nothing, when no texture file is chosen or it cannot be read. The file
+  // is read again only when it changed since the layer last read it.
   bool LoadTexture(RenderHost& host);
 
   // Reads PatternPath into PatternPicture and PatternAlpha, but only when
@@ -52,6 +54,16 @@ class TFrameLayer final : public TLayer, public FrameBlock {
   Surface PatternAlpha;    // pattern alpha as grey
 
  private:
+  // The texture file as last read, at its own size, and the file's version then.
+  struct KeptTexture {
+    std::string Path;
+    std::optional<FileVersion> Version;
+    Surface Picture;
+  };
+  const Surface* TextureFile(PictureSource& pictures);
+
+  KeptTexture keptTexture_;
+
   int TextureInset() const;
   DiamondPolygon Diamond() const;
   void BuildShapeMask(RenderHost& host);

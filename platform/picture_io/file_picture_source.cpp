@@ -1,5 +1,8 @@
 #include "platform/picture_io/file_picture_source.h"
 
+#include <chrono>
+#include <filesystem>
+
 #include "platform/picture_io/picture_error.h"
 #include "platform/picture_io/picture_reader.h"
 
@@ -37,6 +40,16 @@ std::optional<PatternPicture> FilePictureSource::LoadPattern(const std::string& 
   }
   Surface alpha = AlphaAsGrey(*picture);
   return PatternPicture{std::move(picture->Colour), std::move(alpha)};
+}
+
+std::optional<FileVersion> FilePictureSource::VersionOf(const std::string& path) {
+  std::error_code error;
+  const auto modified = std::filesystem::last_write_time(path, error);
+  if (error) return std::nullopt;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error) return std::nullopt;
+  return FileVersion{std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count(),
+                     static_cast<long long>(size)};
 }
 
 }  // namespace stampora

@@ -20,6 +20,8 @@ class FilePictureSource : public PictureSource {
   // its colours with the alpha left out, and the alpha as grey. Pictures
   // without alpha give nothing.
   std::optional<PatternPicture> LoadPattern(const std::string& path) override;
+  // The file's modification time and size.
+  std::optional<FileVersion> VersionOf(const std::string& path) override;
 
   // Why the last load that gave nothing failed; empty after a success.
   const std::string& LastError() const { return lastError_; }
