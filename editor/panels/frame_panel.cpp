@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,8 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 #include "editor/panels/frame_panel_rules.h"
 #include "engine/layers/layer_kinds.h"
@@ -63,9 +66,32 @@ QImage PictureBoxImage(const FramePictureList& list, int index) {
   return list.Icons[static_cast<std::size_t>(index)].scaled(43, 43, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// Sees every mouse press of the program while it is installed on the
+// application: first as its window receives it, then as each widget does.
+class PressWatch final : public QObject {
+ public:
+  PressWatch(QObject& owner, std::function<void(const QObject&, QPoint)> pressed)
+      : QObject(&owner), Pressed(std::move(pressed)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress)
+      Pressed(*watched, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    return false;
+  }
+
+ private:
+  std::function<void(const QObject&, QPoint)> Pressed;
+};
+
 }  // namespace
 
-FrameDropList::FrameDropList(QWidget& panel) : QListWidget(&panel) {
+FrameDropList::FrameDropList(QWidget& panel, std::vector<QWidget*> openers)
+    : QListWidget(&panel),
+      Openers(std::move(openers)),
+      Presses(new PressWatch(*this, [this](const QObject& receiver, QPoint at) {
+        if (!Holds(receiver, at)) hide();
+      })) {
   setViewMode(QListView::IconMode);
   setIconSize(QSize(FrameIconSize, FrameIconSize));
   setGridSize(QSize(50, 50));
@@ -83,6 +109,29 @@ void FrameDropList::focusOutEvent(QFocusEvent* event) {
 void FrameDropList::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton) return hide();
   QListWidget::mouseReleaseEvent(event);
+}
+
+void FrameDropList::showEvent(QShowEvent* event) {
+  QListWidget::showEvent(event);
+  QCoreApplication::instance()->installEventFilter(Presses);
+}
+
+void FrameDropList::hideEvent(QHideEvent* event) {
+  QCoreApplication::instance()->removeEventFilter(Presses);
+  QListWidget::hideEvent(event);
+}
+
+// A press is told to its window before its widgets, and told again to each
+// parent that its widget leaves it to: only a widget's delivery counts, and
+// where the press was, so that all deliveries of one press agree.
+bool FrameDropList::Holds(const QObject& receiver, QPoint screenPosition) const {
+  const auto* widget = qobject_cast<const QWidget*>(&receiver);
+  if (widget == nullptr) return true;
+  if (widget->window() != window()) return false;
+  const auto under = [&](const QWidget* shown) {
+    return shown->isVisible() && shown->rect().contains(shown->mapFromGlobal(screenPosition));
+  };
+  return under(this) || std::any_of(Openers.begin(), Openers.end(), under);
 }
 
 FrameBlock FramePanel::DefaultFrameBlock() {
@@ -251,7 +300,7 @@ void FramePanel::BuildTexture() {
   });
   // Drawn quickly while the slider is held, at full quality once it is let go.
   connect(frame_alpha, &QSlider::sliderReleased, this, [this] { Model.Render(); });
-  listbox2 = new FrameDropList(*this);
+  listbox2 = new FrameDropList(*this, {SpeedButton3, Image_texture});
   listbox2->setObjectName("listbox2");
   listbox2->move(20, 84);
   connect(SpeedButton3, &QToolButton::clicked, this, [this] { ToggleList(*listbox2, *listbox1); });
@@ -311,7 +360,7 @@ void FramePanel::BuildPattern() {
       block.LowQuality = !high;
     });
   });
-  listbox1 = new FrameDropList(*this);
+  listbox1 = new FrameDropList(*this, {SpeedButton2, Image_PATTER});
   listbox1->setObjectName("listbox1");
   listbox1->move(60, 84);
   connect(SpeedButton2, &QToolButton::clicked, this, [this] { ToggleList(*listbox1, *listbox2); });

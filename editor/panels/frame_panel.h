@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "editor/panels/frame_panel_pictures.h"
 #include "editor/tool_panel.h"
@@ -27,15 +28,24 @@ namespace stampora {
 
 class ColourSwatch;
 
-// A drop list of 40 × 40 icons that closes when it loses the focus or on a
-// right-button release.
+// A drop list of 40 × 40 icons. It closes on a press anywhere in the program
+// outside it and the widgets that open it (they toggle it themselves), when
+// it loses the focus, or on a right-button release.
 class FrameDropList : public QListWidget {
  public:
-  explicit FrameDropList(QWidget& panel);
+  FrameDropList(QWidget& panel, std::vector<QWidget*> openers);
 
  protected:
   void focusOutEvent(QFocusEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  bool Holds(const QObject& receiver, QPoint screenPosition) const;
+
+  std::vector<QWidget*> Openers;
+  QObject* Presses;  // watches the program's presses while the list shows
 };
 
 class FramePanel : public ToolPanel {

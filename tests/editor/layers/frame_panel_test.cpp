@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <fstream>
 
 #include "editor/editor_window.h"
+#include "editor/layer_list.h"
 #include "editor/panels/frame_panel_rules.h"
 #include "engine/layers/layer_kinds.h"
 #include "engine/template/template_file.h"
@@ -169,6 +172,34 @@ TEST_F(FramePanelTest, ListsHoldTheAcceptedPicturesWithTheirIcons) {
   const Surface& composite = Editor->Model.Composite();
   EXPECT_TRUE(nearOak(composite.PixelAt(5, 240)));
   EXPECT_FALSE(nearOak(composite.PixelAt(320, 240)));
+}
+
+TEST_F(FramePanelTest, APressOutsideADropListClosesItAndItsOpenerTogglesIt) {
+  ShipFrames();
+  FramePanel& panel = OpenOnFrameTool();
+  auto* outside = panel.findChild<QLabel*>("Label36");
+  ASSERT_NE(outside, nullptr);
+  ASSERT_EQ(outside->focusPolicy(), Qt::NoFocus);  // the press takes no focus away from the list
+
+  QTest::mouseClick(panel.SpeedButton3, Qt::LeftButton);
+  ASSERT_TRUE(panel.listbox2->isVisible());
+  QTest::mouseClick(panel.listbox2->viewport(), Qt::LeftButton, {}, {5, 5});
+  EXPECT_TRUE(panel.listbox2->isVisible());
+  QTest::mouseClick(outside, Qt::LeftButton, {}, {2, 2});
+  EXPECT_FALSE(panel.listbox2->isVisible());
+
+  QTest::mouseClick(panel.SpeedButton3, Qt::LeftButton);
+  ASSERT_TRUE(panel.listbox2->isVisible());
+  QTest::mouseClick(panel.SpeedButton3, Qt::LeftButton);
+  EXPECT_FALSE(panel.listbox2->isVisible());
+
+  panel.Radio_image->setChecked(true);  // the pattern's group takes presses
+  QTest::mouseClick(panel.SpeedButton3, Qt::LeftButton);
+  QTest::mouseClick(panel.SpeedButton2, Qt::LeftButton);
+  EXPECT_FALSE(panel.listbox2->isVisible());
+  EXPECT_TRUE(panel.listbox1->isVisible());
+  QTest::mouseClick(Editor->LayerPanel->layer_list, Qt::RightButton, {}, {5, 5});
+  EXPECT_FALSE(panel.listbox1->isVisible());
 }
 
 TEST_F(FramePanelTest, WithoutPicturesOnlyTheOuterLineIsLeft) {
