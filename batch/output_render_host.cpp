@@ -24,6 +24,10 @@ CompositionState OutputRenderHost::State() const {
   return state;
 }
 
+void OutputRenderHost::Snap(const AnchoredLayer& anchored, std::pair<int, int> size, TLayer& drawn) {
+  if (&drawn == anchored.Layer) SnapToAnchor(drawn, anchored.Where, size.first, size.second);
+}
+
 std::unique_ptr<Canvas> OutputRenderHost::OpenCanvas(Surface& surface) { return OpenQtCanvas(surface); }
 
 std::string OutputRenderHost::CurrentDateTimeText() const { return CurrentStampDateTime(); }

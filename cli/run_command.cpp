@@ -149,7 +149,8 @@ int Run(const RunOptions& options) {
   if (options.Output.KeepJpegBlocks) KeepMemoryForJpegBlocks();  // before the threads start
   const ResizeSettings resize = ResizeFor(design, options);
   const auto makeProcessor = [&] {
-    return std::make_unique<TemplateProcessor>(templateBytes, AppDir(), options.Output, resize, input.Photos);
+    return std::make_unique<TemplateProcessor>(templateBytes, AppDir(), options.Output, resize, input.Photos,
+                                               options.TextAnchor, options.ImageAnchor);
   };
   TerminalQuestions questions(options.Overwrite);
   RunReporter reporter(options.Json);

@@ -67,6 +67,11 @@ const std::map<QString, GifColourReduction> Animations = {{"adaptive", GifColour
                                                           {"jitter", GifColourReduction::ColorJitter}};
 const std::map<QString, OverwritePolicy> Policies = {
     {"ask", OverwritePolicy::Ask}, {"all", OverwritePolicy::All}, {"skip", OverwritePolicy::Skip}};
+const std::map<QString, Anchor> Anchors = {
+    {"top-left", Anchor::TopLeft},       {"top", Anchor::Top},         {"top-right", Anchor::TopRight},
+    {"left", Anchor::Left},              {"center", Anchor::Center},   {"right", Anchor::Right},
+    {"bottom-left", Anchor::BottomLeft}, {"bottom", Anchor::Bottom},   {"bottom-right", Anchor::BottomRight},
+    {"free", Anchor::Free}};
 const std::map<QString, int> IcoSizes = {{"16", 16}, {"32", 32}, {"64", 64}};
 
 struct OptionSpec {
@@ -96,6 +101,12 @@ const OptionSpec Specs[] = {
     {"ico-transparent", "RRGGBB", "Icon: this colour is written transparent."},
     {"resize", "WxH", "The size a resize layer resizes to, in pixels."},
     {"resize-percent", "WxH", "The size a resize layer resizes to, in percent of each photo."},
+    {"text-anchor", "ANCHOR",
+     "Hold the design's last text layer against an edge or corner of every photo, placed by the size it has on "
+     "that photo: top-left, top, top-right, left, center, right, bottom-left, bottom, bottom-right, or free "
+     "(default: where the design put it). The editor's anchor buttons do the same; a design file does not keep "
+     "them."},
+    {"image-anchor", "ANCHOR", "The same for the design's last image layer."},
     {"rename", "PATTERN", "Rename outputs: * is the original name, a run of # the counter."},
     {"ext-pattern", "PATTERN", "Extension pattern of renamed outputs (default *)."},
     {"counter-start", "START", "First counter value: a number, or letters for a letter counter."},
@@ -263,6 +274,10 @@ RunOptions ParseRunOptions(const QStringList& arguments) {
   ReadOutput(parser, options.Output);
   options.Resize = ReadResize(parser);
   options.Rename = ReadRename(parser);
+  if (parser.isSet("text-anchor")) options.TextAnchor = Choose("text-anchor", parser.value("text-anchor"), Anchors);
+  if (parser.isSet("image-anchor")) {
+    options.ImageAnchor = Choose("image-anchor", parser.value("image-anchor"), Anchors);
+  }
   if (parser.isSet("overwrite")) options.Overwrite = Choose("overwrite", parser.value("overwrite"), Policies);
   options.Jobs = parser.isSet("jobs") ? static_cast<int>(WholeNumber("jobs", parser.value("jobs"), 1, 256))
                                       : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));

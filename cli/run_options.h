@@ -10,6 +10,7 @@
 
 #include "batch/output_settings.h"
 #include "batch/rename_names.h"
+#include "engine/anchors.h"
 #include "engine/ports.h"
 
 namespace stampora {
@@ -42,6 +43,9 @@ struct RunOptions {
   OutputSettings Output;
   std::optional<ResizeSettings> Resize;  // nothing: from the template
   RenameOverrides Rename;
+  // Where the last text and the last image layer are held on every photo.
+  Anchor TextAnchor = Anchor::Free;
+  Anchor ImageAnchor = Anchor::Free;
   OverwritePolicy Overwrite = OverwritePolicy::Ask;
   int Jobs = 1;
   long long FirstIndex = 0;

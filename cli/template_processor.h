@@ -1,7 +1,8 @@
 #pragma once
 // One worker of stampora-batch: its own copy of the design (layers keep
 // working state while they render, so threads never share them), its own
-// picture reader and render host.
+// picture reader and render host, which holds the design's last text and
+// image layers at the anchors given.
 
 #include <cstdint>
 #include <span>
@@ -22,7 +23,8 @@ class TemplateProcessor final : public PhotoProcessor {
  public:
   TemplateProcessor(std::span<const std::uint8_t> templateBytes, const std::string& appDir,
                     const OutputSettings& settings, const ResizeSettings& resize,
-                    const std::vector<std::string>& photos);
+                    const std::vector<std::string>& photos, Anchor textAnchor = Anchor::Free,
+                    Anchor imageAnchor = Anchor::Free);
 
   ProcessedPhoto Process(int index, const std::string& outputPath) override;
 

@@ -66,33 +66,29 @@ bool EditorRenderHost::FollowsAnchor(const TLayer& drawn) const {
 namespace {
 
 // The drawn watermark's size becomes the panel's measured size, and its
-// anchored centre goes where the position fields would put it: cut to its
-// range, into the panel's settings and into the watermark being drawn.
+// anchored centre goes where the position fields would put it: into the
+// watermark being drawn and into the panel's settings.
 template <class Layer, class Settings>
-void SnapToAnchor(Settings& settings, Anchor anchor, std::pair<int, int> size, TLayer& drawn,
-                  double (*clamp)(double)) {
-  Layer* layer = LayerAs<Layer>(drawn);
+void SnapPending(Settings& settings, Anchor anchor, std::pair<int, int> size, TLayer& drawn) {
+  const Layer* layer = LayerAs<Layer>(drawn);
   if (layer == nullptr) return;
   settings.WidthPx = size.first;
   settings.HeightPx = size.second;
-  const Surface* picture = drawn.Target;
-  if (picture == nullptr) return;
-  const auto centre = AnchoredCentre(anchor, size.first, size.second, picture->Width(), picture->Height());
-  if (!centre) return;
-  layer->CenterX = settings.Block.CenterX = clamp(centre->X);
-  layer->CenterY = settings.Block.CenterY = clamp(centre->Y);
+  if (!SnapToAnchor(drawn, anchor, size.first, size.second)) return;
+  settings.Block.CenterX = layer->CenterX;
+  settings.Block.CenterY = layer->CenterY;
 }
 
 }  // namespace
 
 void EditorRenderHost::ApplyTextAnchor(TLayer& drawn) {
   if (!FollowsAnchor(drawn)) return;
-  SnapToAnchor<TTextLayer>(Pending.Text, Pending.Text.TextAnchor, TextSize, drawn, &ClampTextPosition);
+  SnapPending<TTextLayer>(Pending.Text, Pending.Text.TextAnchor, TextSize, drawn);
 }
 
 void EditorRenderHost::ApplyImageAnchor(TLayer& drawn) {
   if (!FollowsAnchor(drawn)) return;
-  SnapToAnchor<TImageLayer>(Pending.Image, Pending.Image.ImageAnchor, ImageSize, drawn, &ClampImagePosition);
+  SnapPending<TImageLayer>(Pending.Image, Pending.Image.ImageAnchor, ImageSize, drawn);
 }
 
 }  // namespace stampora

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "batch/rename_names.h"
+#include "engine/anchors.h"
 #include "engine/composition_host.h"
 #include "engine/layers/frame_layer.h"
 #include "engine/layers/layer_fields.h"
@@ -16,21 +17,6 @@
 #include "engine/surface.h"
 
 namespace stampora {
-
-// Where a pending watermark is held: free where it was put, or against an
-// edge or corner of the picture (re-snapped at every render).
-enum class Anchor : int {
-  Free = -1,
-  Center = 0,
-  Top = 1,
-  TopRight = 2,
-  Right = 3,
-  BottomRight = 4,
-  Bottom = 5,
-  BottomLeft = 6,
-  Left = 7,
-  TopLeft = 8,
-};
 
 // The text tool's pending text: its lines, font and block of settings, its
 // anchor, and the size the renderer last measured (working pixels).

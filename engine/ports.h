@@ -109,8 +109,8 @@ struct ResizeSettings {
 };
 
 // Everything a render reads from its surroundings, and the side effects layers
-// have on the editor. The editor implements all of it; the batch run and the
-// headless runner leave the reports and anchors empty.
+// have on the editor. The editor implements all of it; a batch run takes the
+// sizes only to hold its anchored layers at their anchors.
 class RenderHost {
  public:
   virtual ~RenderHost() = default;
@@ -127,8 +127,8 @@ class RenderHost {
   virtual void ReportImageSize(int /*width*/, int /*height*/) {}
   // Re-snap the watermark being drawn to its anchor, from the size just
   // reported, when the editor holds it against an edge (the pending one, or
-  // the layer its panel edits). May change the drawn layer's centre, which
-  // its placement then reads in the same render.
+  // the layer its panel edits) or a batch run holds it so. May change the
+  // drawn layer's centre, which its placement then reads in the same render.
   virtual void ApplyTextAnchor(TLayer& /*drawn*/) {}
   virtual void ApplyImageAnchor(TLayer& /*drawn*/) {}
   // Something a layer had to leave out (a missing file, say): the editor may

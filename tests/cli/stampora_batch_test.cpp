@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -215,6 +216,8 @@ TEST_F(StamporaBatchTest, ExitCodesAndFailures) {
       {{"run", Path("in")}, 2, "-t DESIGN.WTL"},
       {{"run", "-t", QString::fromStdString(Design()), "--format", "webp", Path("in")}, 2, "--format"},
       {{"run", "-t", QString::fromStdString(Design()), "--quality", "0", Path("in")}, 2, "--quality"},
+      {{"run", "-t", QString::fromStdString(Design()), "--text-anchor", "sideways", Path("in")}, 2, "--text-anchor"},
+      {{"run", "-t", QString::fromStdString(Design()), "--image-anchor", "", Path("in")}, 2, "--image-anchor"},
       {{"run", "-t", Path("in/other.png"), Path("in")}, 1, "Open failed!"},
       {{"frobnicate"}, 2, "unknown command"},
       {{"describe", Path("missing.WTL")}, 1, "missing.WTL"},
@@ -229,6 +232,62 @@ TEST_F(StamporaBatchTest, ExitCodesAndFailures) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("Usage: stampora-batch"), std::string::npos) << command;
   }
+}
+
+// The edges of the dark pixels of a light picture: left, top, right, bottom
+// (far edges); all 0 when there are none.
+std::array<int, 4> DarkBounds(const Surface& picture) {
+  std::array<int, 4> bounds{picture.Width(), picture.Height(), 0, 0};
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x)
+      if (RedOf(picture.PixelAt(x, y)) < 100) bounds = {std::min(bounds[0], x), std::min(bounds[1], y),
+                                                        std::max(bounds[2], x + 1), std::max(bounds[3], y + 1)};
+  return bounds[2] == 0 ? std::array<int, 4>{} : bounds;
+}
+
+// An anchored text is placed by its size on each photo: on photos of two
+// sizes it keeps the same distance from the same edges.
+TEST_F(StamporaBatchTest, AnAnchoredTextLandsOnTheSameEdgesOfPhotosOfTwoSizes) {
+  TextBlock text;
+  text.Alpha = 255;
+  text.CenterX = text.CenterY = 0.5;
+  text.AlignLeft = 1;
+  text.FontHeight = 24;
+  text.RowSpacing = 24;
+  // The anchor holds the last text layer; the first, white on the white
+  // photos, stays unseen.
+  LayerList design;
+  for (const Colour colour : {White, Black}) {
+    text.FontColor = colour;
+    auto layer = std::make_unique<TTextLayer>(nullptr, std::vector<std::u16string>{u"STAMP"}, text);
+    layer->FontName = "DejaVu Sans";
+    design.Append(std::move(layer));
+  }
+  WriteFileAtomically((folder_ / "anchored.WTL").string(), EncodeTemplate(design));
+  fs::create_directories(folder_ / "sizes");
+  for (const auto& [name, width, height] : {std::tuple{"wide.png", 300, 160}, std::tuple{"tall.png", 160, 240}}) {
+    Surface light(width, height);
+    light.Fill(White);
+    WriteOptions png;
+    png.Format = OutputFormat::Png;
+    WritePicture((folder_ / "sizes" / name).string(), light, png);
+  }
+  const Result run = RunBatchProgram({"run", "-t", Path("anchored.WTL"), "--to", Path("out"), "--format", "png",
+                                      "--text-anchor", "Bottom-Right", Path("sizes")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const Picture wide = ReadPicture((folder_ / "out" / "wide.png").string());
+  const Picture tall = ReadPicture((folder_ / "out" / "tall.png").string());
+  const auto w = DarkBounds(wide.Colour), t = DarkBounds(tall.Colour);
+  ASSERT_NE(w, (std::array<int, 4>{})) << "the text was drawn";
+  EXPECT_EQ(300 - w[2], 160 - t[2]) << "the same distance from the right edge";
+  EXPECT_EQ(160 - w[3], 240 - t[3]) << "and from the bottom edge";
+  EXPECT_LT(300 - w[2], 8);
+  EXPECT_LT(160 - w[3], 12);
+  EXPECT_EQ(w[2] - w[0], t[2] - t[0]) << "the same text";
+
+  const Result help = RunBatchProgram({"run", "--help"});
+  for (const char* option : {"--text-anchor <ANCHOR>", "--image-anchor <ANCHOR>", "bottom-right"})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
 }
 
 TEST_F(StamporaBatchTest, AMissingPhotoIsAFailureWhateverTheOverwritePolicy) {

@@ -1,6 +1,8 @@
-#include "editor/anchors.h"
+#include "engine/anchors.h"
 
 #include <algorithm>
+
+#include "engine/layers/layer_kinds.h"
 
 namespace stampora {
 namespace {
@@ -39,5 +41,25 @@ std::optional<Centre> AnchoredCentre(Anchor anchor, int width, int height, int p
 double ClampTextPosition(double fraction) { return std::clamp(fraction, -0.5, 1.5); }
 
 double ClampImagePosition(double fraction) { return std::clamp(fraction, -0.1, 1.1); }
+
+namespace {
+
+template <class Layer>
+bool SnapCentre(Layer& layer, Anchor anchor, int width, int height, double (*clamp)(double)) {
+  if (layer.Target == nullptr) return false;
+  const auto centre = AnchoredCentre(anchor, width, height, layer.Target->Width(), layer.Target->Height());
+  if (!centre) return false;
+  layer.CenterX = clamp(centre->X);
+  layer.CenterY = clamp(centre->Y);
+  return true;
+}
+
+}  // namespace
+
+bool SnapToAnchor(TLayer& drawn, Anchor anchor, int width, int height) {
+  if (auto* text = LayerAs<TTextLayer>(drawn)) return SnapCentre(*text, anchor, width, height, &ClampTextPosition);
+  if (auto* image = LayerAs<TImageLayer>(drawn)) return SnapCentre(*image, anchor, width, height, &ClampImagePosition);
+  return false;
+}
 
 }  // namespace stampora
