@@ -115,7 +115,8 @@ PhotoOutcome FreshOutcome(const BatchInput& input, int index) {
   return outcome;
 }
 
-void AskToOpenFolder(BatchReport& report, BatchQuestions& questions) {
+void EndTheRun(BatchReport& report, BatchQuestions& questions, BatchObserver& observer) {
+  observer.LoopEnded(report);
   if (report.Processed != report.Skipped) report.OpenFolderRequested = questions.AskOkCancel(EndOfRunMessage(report));
 }
 
@@ -239,7 +240,7 @@ BatchReport RunBatch(const BatchInput& input, BatchQuestions& questions, BatchOb
     if (decision == Decision::Write && observer.StopRequested()) break;
     ++report.Processed;
   }
-  AskToOpenFolder(report, questions);
+  EndTheRun(report, questions, observer);
   return report;
 }
 
@@ -256,7 +257,7 @@ BatchReport RunBatchInParallel(const BatchInput& input, BatchQuestions& question
     report.Outcomes.push_back(std::move(photo.Outcome));
     ++report.Processed;
   }
-  AskToOpenFolder(report, questions);
+  EndTheRun(report, questions, observer);
   return report;
 }
 

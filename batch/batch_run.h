@@ -60,6 +60,8 @@ struct PhotoOutcome {
   std::optional<BlockKeeping> Blocks;
 };
 
+struct BatchReport;
+
 // In a parallel run PhotoStarted, PhotoFinished and StopRequested are called
 // from the worker threads.
 class BatchObserver {
@@ -69,6 +71,8 @@ class BatchObserver {
   // 1-based count of the photos started so far.
   virtual void PhotoStarted(int /*started*/) {}
   virtual void PhotoFinished(const PhotoOutcome& /*outcome*/) {}
+  // Every photo the run reached is done; the end-of-run question follows.
+  virtual void LoopEnded(const BatchReport& /*report*/) {}
   // Let the windows repaint and take a click on the stop button.
   virtual void KeepResponsive() {}
   virtual bool StopRequested() { return false; }

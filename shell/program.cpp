@@ -159,6 +159,15 @@ OutputLinks Program::LinksForOutput() {
     MainForm->ShowPreview(-1);
     MainForm->file_list_show->update();
   };
+  links.SelectFirstPhoto = [this] {
+    if (MainForm->Photos.PhotoCount() > 0) MainForm->Selection.SelectOnly(0);
+    MainForm->file_list_show->update();
+  };
+  links.Anchors = [this] {
+    const EditorModel& editor = Editor->Model;
+    return AnchorsOfCurrentLayer(editor.CurrentLayer(), editor.Pending.Text.TextAnchor,
+                                 editor.Pending.Image.ImageAnchor);
+  };
   return links;
 }
 

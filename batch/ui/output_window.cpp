@@ -284,7 +284,7 @@ void TRUN_FORM::showEvent(QShowEvent* event) {
 
 void TRUN_FORM::closeEvent(QCloseEvent* event) {
   if (BatchRunning) {
-    StopRequested = true;
+    AskToStop();
     event->ignore();
     return;
   }
@@ -292,10 +292,7 @@ void TRUN_FORM::closeEvent(QCloseEvent* event) {
 }
 
 void TRUN_FORM::reject() {
-  if (BatchRunning) {
-    StopRequested = true;
-    return;
-  }
+  if (BatchRunning) return AskToStop();
   QDialog::reject();
 }
 

@@ -20,7 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "batch/batch_run.h"
 #include "batch/output_settings.h"
+#include "batch/run_anchors.h"
 #include "batch/ui/output_pictures.h"
 #include "engine/composition_host.h"
 #include "engine/layers/layer_list.h"
@@ -39,6 +41,8 @@ class QSlider;
 
 namespace stampora {
 
+class RunRelay;
+class WindowRunner;
 class SpriteButton;
 class TVekButton;
 class TVekImage;
@@ -67,6 +71,11 @@ struct OutputLinks {
   std::function<bool(const std::string& path)> RefreshPhoto;
   // Every overwritten photo was read again: the main window shows it.
   std::function<void()> PhotosRefreshed;
+  // After the photos of a run: photo 0 becomes the only selected one.
+  std::function<void()> SelectFirstPhoto;
+  // The layers the editor's anchors hold, placed on every photo by their
+  // size on it.
+  std::function<RunAnchors()> Anchors;
 };
 
 class TRUN_FORM : public QDialog {
@@ -173,13 +182,17 @@ class TRUN_FORM : public QDialog {
 
   // output_window_run.cpp
   void RunbuttonClick();
+  void AskToStop();
   void Run(std::vector<std::string> photos);
+  BatchReport RunOnItsThread(const BatchInput& input, const OutputSettings& settings, WindowRunner& runner);
+  void AfterThePhotos(const BatchReport& report, const std::vector<std::string>& photos);
   void StoreKeys(const OutputSettings& settings);
   void RefreshPhotoEntries(const std::vector<std::string>& photos);
   void ShowRunSprite(bool running);
   ConfirmAnswer Ask(Confirm mode, const QString& text, const QString& hint = {});
 
   OutputLinks Links;
+  RunRelay* Relay = nullptr;  // while a run goes on
   QImage RunSprite;
   QImage StopSprite;
   WindowKit Kit;

@@ -1,13 +1,21 @@
 // TRUN_FORM's run: the Run button, the batch over a snapshot of the photo
 // list with the editor's design, the questions and the bar, and what follows
-// a run.
+// a run. The photos are rendered and written on a thread of the run's own,
+// so that the window answers Stop and repaints its bar at once, even while a
+// large photo is written; the questions are asked here, the run waiting for
+// each answer.
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
+
+#include <exception>
+#include <thread>
 
 #include "batch/design_processor.h"
 #include "batch/rename_names.h"
 #include "batch/output_keys.h"
+#include "batch/run_relay.h"
 #include "batch/ui/output_window.h"
 #include "batch/ui/run_messages.h"
 #include "engine/layers/layer_kinds.h"
@@ -18,23 +26,22 @@
 #include "widgets/tvek_image.h"
 
 namespace stampora {
-namespace {
 
-// The window's side of the batch run: its questions go to the message
-// dialog, its progress to the bar, and between photos the window takes
-// clicks, so that Run (now Stop) and the close box can stop it.
+// The window's side of the batch run, on the window's thread: its questions
+// go to the message dialog, its progress to the bar, and once the photos are
+// done the window does its part before the end question.
 class WindowRunner final : public BatchQuestions, public BatchObserver {
  public:
   using AskFunction = std::function<ConfirmAnswer(Confirm, const QString&, const QString&)>;
+  using LoopEndedFunction = std::function<void(const BatchReport&)>;
 
-  WindowRunner(QProgressBar& bar, const bool& stopRequested, AskFunction ask)
-      : Bar(bar), Stop(stopRequested), AskUser(std::move(ask)) {}
+  WindowRunner(QProgressBar& bar, AskFunction ask, LoopEndedFunction loopEnded)
+      : Bar(bar), AskUser(std::move(ask)), AfterThePhotos(std::move(loopEnded)) {}
 
   OverwriteAnswer AskOverwrite(const std::string& question, const std::string& fullName) override {
     // The whole name as the text's tool tip when the question shows it cut.
     const QString hint = question.find(fullName) == std::string::npos ? QString::fromStdString(fullName) : QString();
     const ConfirmAnswer answer = AskUser(Confirm::YesAllNoCancel, QString::fromStdString(question), hint);
-    QApplication::processEvents();
     if (answer.AnswerCancel) return OverwriteAnswer::Cancel;
     if (answer.AnswerYesToAll) return OverwriteAnswer::YesToAll;
     return answer.AnswerYes ? OverwriteAnswer::Ok : OverwriteAnswer::No;
@@ -56,19 +63,17 @@ class WindowRunner final : public BatchQuestions, public BatchObserver {
   void PhotoFinished(const PhotoOutcome& outcome) override {
     if (outcome.Status == PhotoStatus::Failed) Failures.push_back(outcome);
   }
-  void KeepResponsive() override { QApplication::processEvents(); }
-  bool StopRequested() override {
-    QApplication::processEvents();
-    return Stop;
-  }
+  void LoopEnded(const BatchReport& report) override { AfterThePhotos(report); }
 
   std::vector<PhotoOutcome> Failures;
 
  private:
   QProgressBar& Bar;
-  const bool& Stop;
   AskFunction AskUser;
+  LoopEndedFunction AfterThePhotos;
 };
+
+namespace {
 
 // The new names when the design has a rename layer.
 std::optional<std::vector<std::string>> NewNames(const LayerList& design, const std::vector<std::string>& photos) {
@@ -105,12 +110,14 @@ void TRUN_FORM::ShowRunSprite(bool running) {
   Runbutton->setAccessibleName(Runbutton->toolTip());
 }
 
+void TRUN_FORM::AskToStop() {
+  StopRequested = true;
+  if (Relay != nullptr) Relay->RequestStop();
+}
+
 void TRUN_FORM::RunbuttonClick() {
   if (!Runbutton->isEnabled()) return;
-  if (BatchRunning) {
-    StopRequested = true;
-    return;
-  }
+  if (BatchRunning) return AskToStop();
   if (!Links.Photos || !Links.Design) return;
   std::vector<std::string> photos = Links.Photos();
   if (photos.empty()) return;
@@ -128,20 +135,12 @@ void TRUN_FORM::Run(std::vector<std::string> photos) {
   StopRequested = false;
   ShowRunSprite(true);
   const BatchInput input = InputFor(settings, std::move(photos), *Links.Design);
-  WindowRunner runner(*Gauge1, StopRequested, [this](Confirm mode, const QString& text, const QString& hint) {
-    return Ask(mode, text, hint);
-  });
-  BatchReport report;
-  {
-    CropsApplied crops(*Links.Design);
-    FilePictureSource pictures;
-    OutputRenderHost host(pictures, Links.LiveResize ? Links.LiveResize() : ResizeSettings{});
-    DesignProcessor processor(*Links.Design, host, settings, input.Photos);
-    report = RunBatch(input, runner, runner, processor);
-  }
+  WindowRunner runner(
+      *Gauge1, [this](Confirm mode, const QString& text, const QString& hint) { return Ask(mode, text, hint); },
+      [&](const BatchReport& report) { AfterThePhotos(report, input.Photos); });
+  const BatchReport report = RunOnItsThread(input, settings, runner);
   if (report.Started) {
     if (!runner.Failures.empty() && Links.ShowFailures) Links.ShowFailures(FailureList(runner.Failures));
-    if (report.YesToAll) RefreshPhotoEntries(input.Photos);
     OpenFolderRequested = report.OpenFolderRequested;
     OpenFolderPath = QString::fromStdString(report.OpenFolderPath);
     RunFinished = true;
@@ -150,6 +149,44 @@ void TRUN_FORM::Run(std::vector<std::string> photos) {
   BatchRunning = false;
   ShowRunSprite(false);
   StoreKeys(settings);
+}
+
+// The design is the editor's: while the run's thread draws it, the editor
+// waits behind this modal window and touches none of it. The window's event
+// loop runs until the run's last call has come through.
+BatchReport TRUN_FORM::RunOnItsThread(const BatchInput& input, const OutputSettings& settings, WindowRunner& runner) {
+  RunRelay relay(runner, runner, [this](std::function<void()> call) {
+    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+  });
+  CropsApplied crops(*Links.Design);
+  FilePictureSource pictures;
+  OutputRenderHost host(pictures, Links.LiveResize ? Links.LiveResize() : ResizeSettings{});
+  host.HoldAtAnchors(Links.Anchors ? Links.Anchors() : RunAnchors{});
+  DesignProcessor processor(*Links.Design, host, settings, input.Photos);
+  BatchReport report;
+  std::exception_ptr failure;
+  QEventLoop untilDone;
+  Relay = &relay;
+  std::thread worker([&] {
+    try {
+      report = RunBatch(input, relay, relay, processor);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    QMetaObject::invokeMethod(&untilDone, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  untilDone.exec();
+  worker.join();
+  Relay = nullptr;
+  if (failure) std::rethrow_exception(failure);
+  return report;
+}
+
+// What follows the photos, before the end question: photo 0 becomes the
+// current photo, and after Yes to all the overwritten photos are read again.
+void TRUN_FORM::AfterThePhotos(const BatchReport& report, const std::vector<std::string>& photos) {
+  if (Links.SelectFirstPhoto) Links.SelectFirstPhoto();
+  if (report.YesToAll) RefreshPhotoEntries(photos);
 }
 
 // A settings file that cannot be written costs the stored choices only: the

@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <future>
 
 #include "engine/layers/text_layer.h"
 #include "engine/template/template_file.h"
@@ -50,6 +52,32 @@ std::unique_ptr<TTextLayer> CentredText() {
   layer->FontName = "DejaVu Sans";
   return layer;
 }
+
+// The edges of the dark pixels: left, top, right, bottom (far edges).
+std::array<int, 4> DarkBounds(const Surface& picture) {
+  std::array<int, 4> bounds{picture.Width(), picture.Height(), 0, 0};
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x)
+      if (RedOf(picture.PixelAt(x, y)) < 80) bounds = {std::min(bounds[0], x), std::min(bounds[1], y),
+                                                       std::max(bounds[2], x + 1), std::max(bounds[3], y + 1)};
+  return bounds;
+}
+
+// Holds the run's thread in its first render until the test opens it.
+class GateLayer final : public TLayer {
+ public:
+  GateLayer() : TLayer(LayerKind::Frame, nullptr) {}
+  void Render() override {
+    if (!std::exchange(First, false)) return;
+    Entered.set_value();
+    Opened.get_future().wait();
+  }
+
+  std::promise<void> Entered, Opened;
+
+ private:
+  bool First = true;
+};
 
 bool DarkPixelIn(const Surface& picture, int left, int top, int right, int bottom) {
   for (int y = top; y < bottom; ++y)
@@ -86,6 +114,8 @@ class OutputWindowTest : public testing::Test {
       Refreshed.push_back(path);
       return true;
     };
+    links.SelectFirstPhoto = [this] { ++FirstPhotoSelected; };
+    links.Anchors = [this] { return Anchors; };
     return links;
   }
 
@@ -130,6 +160,8 @@ class OutputWindowTest : public testing::Test {
   std::optional<QColor> ColourChoice;
   int ColourDialogs = 0;
   std::vector<std::string> Refreshed;
+  int FirstPhotoSelected = 0;
+  RunAnchors Anchors;
   TRUN_FORM Form;
 };
 
@@ -318,6 +350,7 @@ TEST_F(OutputWindowTest, ARunWritesEveryPhotoWithTheDesignAndLeavesTheOriginalsA
   EXPECT_EQ(Stored("OutputOption"), "1");
   EXPECT_EQ(Stored("OutputFormat"), "2");
   EXPECT_TRUE(Refreshed.empty()) << "nothing was overwritten";
+  EXPECT_EQ(FirstPhotoSelected, 1) << "photo 0 is the current photo after every run";
   EXPECT_EQ(Form.Runbutton->accessibleName(), "Run");
 }
 
@@ -351,13 +384,26 @@ TEST_F(OutputWindowTest, YesToAllRefreshesTheOverwrittenPhotosAndACutNameIsTheHi
   Design.Append(CentredText());
   Form.show();
   Form.ComboBox1->setCurrentIndex(0);
-  Answer = [](Confirm mode, const QString&) { return ConfirmAnswer{true, mode == Confirm::YesAllNoCancel, false}; };
+  std::vector<std::string> refreshedBeforeTheEnd;
+  int selectedBeforeTheEnd = 0;
+  QString labelAtTheEnd;
+  Answer = [&](Confirm mode, const QString&) {
+    if (mode == Confirm::OkCancel) {
+      refreshedBeforeTheEnd = Refreshed;
+      selectedBeforeTheEnd = FirstPhotoSelected;
+      labelAtTheEnd = Form.Label4->text();
+    }
+    return ConfirmAnswer{true, mode == Confirm::YesAllNoCancel, false};
+  };
   PressRun();
   ASSERT_EQ(Messages.size(), 2u) << "one question, then the end";
   EXPECT_EQ(Messages[0], QString::fromStdString(longName.substr(0, 40)) + "...\ralready exist,overwrite currently file?");
   EXPECT_EQ(Hints[0], QString::fromStdString(longName));
+  EXPECT_EQ(refreshedBeforeTheEnd, Photos) << "the photos are read again before the end question";
+  EXPECT_EQ(selectedBeforeTheEnd, 1) << "photo 0 is the current photo before the end question";
+  EXPECT_EQ(labelAtTheEnd, "Generation process finish.");
   EXPECT_EQ(Refreshed, Photos);
-  EXPECT_EQ(Form.Label4->text(), "Generation process finish.");
+  EXPECT_EQ(FirstPhotoSelected, 1);
 }
 
 TEST_F(OutputWindowTest, RunBecomesStopAndStopsAfterThePhotoUnderWay) {
@@ -384,6 +430,41 @@ TEST_F(OutputWindowTest, RunBecomesStopAndStopsAfterThePhotoUnderWay) {
   EXPECT_FALSE(Form.isVisible());
   EXPECT_EQ(Form.Runbutton->accessibleName(), "Run");
   EXPECT_EQ(Stored("OutputFormat"), "0") << "a run that started stores the keys";
+}
+
+// The photos are drawn on a thread of the run's own: Stop pressed while a
+// photo is drawn is taken at once, and the run ends once that photo is
+// written whole.
+TEST_F(OutputWindowTest, StopDuringAPhotoIsTakenAtOnceAndTheRunEndsAfterThatPhoto) {
+  for (const char* name : {"a.png", "b.png", "c.png"}) AddPhoto(name);
+  Design.Append(CentredText());
+  auto gate = std::make_unique<GateLayer>();
+  GateLayer& held = *gate;
+  Design.Append(std::move(gate));
+  const std::string out = Scratch.Path("out");
+  Form.show();
+  ChooseOutput(out, 2);
+  bool takenAtOnce = false, photoStillUnderWay = false;
+  QObject::connect(Form.Gauge1, &QProgressBar::valueChanged, &Form, [&](int started) {
+    if (started != 1) return;
+    held.Entered.get_future().wait();  // the run's thread is drawing the first photo
+    QTest::mouseClick(Form.Runbutton, Qt::LeftButton);
+    takenAtOnce = Form.StopRequested && Form.BatchRunning;
+    photoStillUnderWay = !fs::exists(out + "/a.bmp");
+    held.Opened.set_value();
+  });
+  PressRun();
+  EXPECT_TRUE(takenAtOnce);
+  EXPECT_TRUE(photoStillUnderWay);
+  std::vector<std::string> written;
+  for (const auto& entry : fs::directory_iterator(out)) written.push_back(entry.path().filename().string());
+  EXPECT_EQ(written, std::vector<std::string>{"a.bmp"}) << "no other photo, and nothing half-written";
+  const Picture first = ReadPhoto(out + "/a.bmp");
+  EXPECT_EQ(first.Width(), 160);
+  EXPECT_TRUE(DarkPixelIn(first.Colour, 40, 40, 120, 80));
+  EXPECT_TRUE(Form.RunFinished);
+  EXPECT_FALSE(Form.isVisible());
+  EXPECT_EQ(Form.Runbutton->accessibleName(), "Run");
 }
 
 TEST_F(OutputWindowTest, TheCloseBoxDuringARunStopsItAndTheWindowClosesAfterThePhoto) {
@@ -506,6 +587,41 @@ TEST_F(OutputWindowTest, TheWindowAndStamporaBatchWriteTheSameFiles) {
       EXPECT_EQ(window, test::ReadBytes(fromBatch + name + c.Extension)) << name << c.Extension;
     }
   }
+}
+
+// The editor's anchor holds its text layer against the same edges of photos
+// of two sizes, placed by the text's size on each; stampora-batch with the
+// anchor as an option writes the same files.
+TEST_F(OutputWindowTest, AnAnchoredTextLandsOnTheSameEdgesOfEveryPhotoAsFromStamporaBatch) {
+  AddPhoto("wide.png", 240, 120);
+  AddPhoto("tall.png", 120, 200);
+  auto text = CentredText();
+  text->FontHeight = text->RowSpacing = 20;
+  Anchors = AnchorsOfCurrentLayer(&Design.Append(std::move(text)), Anchor::BottomRight, Anchor::Free);
+  const std::string design = Scratch.Path("design.WTL");
+  test::WriteBytes(design, EncodeTemplate(Design));
+  const std::string fromWindow = Scratch.MakeFolder("window");
+  const std::string fromBatch = Scratch.MakeFolder("batch");
+  Form.show();
+  ChooseOutput(fromWindow, 2);
+  PressRun();
+
+  const auto wide = DarkBounds(ReadPhoto(fromWindow + "wide.bmp").Colour);
+  const auto tall = DarkBounds(ReadPhoto(fromWindow + "tall.bmp").Colour);
+  ASSERT_LT(wide[0], wide[2]) << "the text was drawn";
+  EXPECT_EQ(240 - wide[2], 120 - tall[2]) << "the same distance from the right edge";
+  EXPECT_EQ(120 - wide[3], 200 - tall[3]) << "and from the bottom edge";
+  EXPECT_LT(240 - wide[2], 8);
+  EXPECT_LT(120 - wide[3], 12);
+
+  QProcess batch;
+  batch.start(STAMPORA_BATCH, {"run", "-t", QString::fromStdString(design), "--to", QString::fromStdString(fromBatch),
+                               "--format", "bmp", "--text-anchor", "bottom-right", "--jobs", "1",
+                               QString::fromStdString(Photos[0]), QString::fromStdString(Photos[1])});
+  ASSERT_TRUE(batch.waitForFinished(120000));
+  ASSERT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
+  for (const char* name : {"wide.bmp", "tall.bmp"})
+    EXPECT_EQ(test::ReadBytes(fromWindow + name), test::ReadBytes(fromBatch + name)) << name;
 }
 
 }  // namespace
