@@ -251,6 +251,14 @@ void ImagePanel::Activated() {
   Model.Render();
 }
 
+// The editor opened on a photo with auto-fit on and no reference yet: the
+// picture's size on that photo is the reference, so that a layer made before
+// the tool is used keeps the picture at its size.
+void ImagePanel::EditorOpened() {
+  ImageBlock& block = Model.Pending.Image.Block;
+  if (CheckBox1->isChecked() && block.FitWidth == 0) TakeFitReference(block);
+}
+
 void ImagePanel::ShowFactors() {
   Edit8->setText(FactorText(width_bar->value()));
   Edit10->setText(FactorText(height_bar->value()));

@@ -35,6 +35,7 @@ class ImagePanel : public ToolPanel {
 
   void RefreshWidgets() override;
   void Activated() override;
+  void EditorOpened() override;
 
   // Reads the picture file into the watermark picture and its mask, both or
   // neither; only then does the picture take the path and Setup.ini's "logo"

@@ -113,14 +113,22 @@ TEST_F(ImagePanelTest, ThePanelStandsInTheEditorWithItsHints) {
   EXPECT_EQ(panel.edit5->value(), 100);
 }
 
-// Taking up the tool with auto-fit on takes the reference from the picture.
-TEST_F(ImagePanelTest, TheToolTakesItsAutoFitReferenceWhenFirstUsed) {
-  OpenOnImageTool();
+// Auto-fit starts on, its reference the picture's size on the photo the
+// editor opened; taking up the tool without a reference takes it again.
+TEST_F(ImagePanelTest, AutoFitTakesItsReferenceFromThePictureOnTheOpenedPhoto) {
+  Editor.Open({40, 30});
   const Surface& picture = Image().Picture;
   ASSERT_FALSE(picture.Empty());
   EXPECT_EQ(Image().Block.AutoFit, 1);
   EXPECT_DOUBLE_EQ(Image().Block.FitWidth, picture.Width() / 800.0);
   EXPECT_DOUBLE_EQ(Image().Block.FitAspect, static_cast<double>(picture.Height()) / picture.Width());
+
+  Image().Block.FitWidth = Image().Block.FitAspect = 0;
+  const int renders = Renders();
+  Editor.Model.State.StartupBusy = false;
+  Editor.SelectTool(LayerKind::Image);
+  EXPECT_EQ(Renders(), renders + 1);
+  EXPECT_DOUBLE_EQ(Image().Block.FitWidth, picture.Width() / 800.0);
 }
 
 TEST_F(ImagePanelTest, TileMovesBothPositionsToMinus10AndDrawsOnce) {
