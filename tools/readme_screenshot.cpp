@@ -309,9 +309,10 @@ int main(int argc, char** argv) {
     Settle();
     camera.Save(editor, "editor_frame.png");
 
-    // The crop, resize and rename panels, each with its tool selected.
+    // The image, crop, resize and rename panels, each with its tool selected.
     editor.Model.State.StartupBusy = false;
     for (const auto& [kind, file] : std::initializer_list<std::pair<LayerKind, const char*>>{
+             {LayerKind::Image, "editor_image.png"},
              {LayerKind::Crop, "editor_crop.png"},
              {LayerKind::Resize, "editor_resize.png"},
              {LayerKind::Rename, "editor_rename.png"}}) {

@@ -17,7 +17,7 @@ const struct {
 } Windows[] = {{"main_window.png", {832, 505}}, {"progress.png", {381, 102}}, {"exif.png", {418, 478}},
                {"settings.png", {454, 313}},    {"about.png", {431, 267}},    {"splash.png", {420, 160}},
                {"message.png", {350, 200}},     {"editor.png", {921, 627}},     {"editor_frame.png", {921, 627}},     {"gallery.png", {598, 222}},
-               {"editor_crop.png", {921, 627}}, {"editor_resize.png", {921, 627}}, {"editor_rename.png", {921, 627}},
+               {"editor_image.png", {921, 627}}, {"editor_crop.png", {921, 627}}, {"editor_resize.png", {921, 627}}, {"editor_rename.png", {921, 627}},
                {"output.png", {459, 341}},    {"text_settings.png", {368, 488}}};
 
 // One run of the tool for every test: it draws every window.
