@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -138,7 +139,8 @@ void BM_ListEyeToPaintedPreview(benchmark::State& state) {
 }
 BENCHMARK(BM_ListEyeToPaintedPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A template of a 3000 x 2000 PNG logo, a text and a textured frame opened.
+// A template of a 3000 x 2000 PNG logo, a text and a textured frame opened:
+// again, or with the logo saved anew since the last open (read afresh).
 void BM_OpenTemplateWithLogoAndTexture(benchmark::State& state) {
   Editor editor;
   editor.Window->Model.Pending.Image.PicturePath = editor.Logo;
@@ -149,9 +151,19 @@ void BM_OpenTemplateWithLogoAndTexture(benchmark::State& state) {
   const QString path = editor.Dir.path() + "/design.WTL";
   list.ChooseTemplateFile = [&](bool) { return path; };
   list.SaveTemplateFile();
-  for (auto _ : state) list.OpenTemplateFile();
+  const bool logoSaved = state.range(0) != 0;
+  auto logoTime = std::filesystem::last_write_time(editor.Logo);
+  for (auto _ : state) {
+    if (logoSaved) std::filesystem::last_write_time(editor.Logo, logoTime += std::chrono::seconds(1));
+    list.OpenTemplateFile();
+  }
 }
-BENCHMARK(BM_OpenTemplateWithLogoAndTexture)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenTemplateWithLogoAndTexture)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"logo_saved"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Every row of a full list painted again.
 void BM_ListRepaint(benchmark::State& state) {

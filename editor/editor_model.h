@@ -36,6 +36,8 @@ class EditorModel {
   LayerList Layers;
 
   const EditorLinks& Links() const { return Linked; }
+  // The picture files the editor reads, each decoded once while it is unchanged.
+  PictureSource& Pictures() { return Host.Pictures(); }
   const WorkingPhoto& Photo() const { return Working; }
   const Surface& Composite() const { return CompositeSurface; }
   // The pending crop's rectangle of the last render, in working pixels.

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "editor/decoded_pictures.h"
 #include "editor/editor_state.h"
 #include "editor/pending_watermarks.h"
 #include "engine/composition_host.h"
 #include "engine/layers/layer_list.h"
-#include "platform/picture_io/file_picture_source.h"
 
 namespace stampora {
 
@@ -61,7 +61,7 @@ class EditorRenderHost final : public CompositionHost {
   PendingWatermarks& Pending;
   LayerList& Layers;
   const MouseHook* Hook;
-  FilePictureSource Files;
+  DecodedPictures Files;
   PhotoFacts Facts;
   std::optional<CropRectangle> Crop;
   std::pair<int, int> TextSize, ImageSize;  // as last reported, working pixels

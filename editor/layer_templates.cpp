@@ -6,7 +6,6 @@
 
 #include "platform/canvas/qt_canvas.h"
 #include "platform/clock_text.h"
-#include "platform/picture_io/file_picture_source.h"
 #include "platform/picture_io/picture_error.h"
 
 namespace stampora {
@@ -16,6 +15,7 @@ namespace {
 // the frames' shape masks.
 class TemplateLoadHost final : public RenderHost {
  public:
+  explicit TemplateLoadHost(PictureSource& files) : Files(files) {}
   std::unique_ptr<Canvas> OpenCanvas(Surface& surface) override { return OpenQtCanvas(surface); }
   PictureSource& Pictures() override { return Files; }
   const PhotoFacts& CurrentPhoto() const override { return Facts; }
@@ -23,7 +23,7 @@ class TemplateLoadHost final : public RenderHost {
   ResizeSettings LiveResize() const override { return {}; }
 
  private:
-  FilePictureSource Files;
+  PictureSource& Files;
   PhotoFacts Facts;
 };
 
@@ -52,12 +52,12 @@ std::optional<QString> SaveTemplate(const std::string& path, const LayerList& de
   }
 }
 
-std::variant<LoadedDesign, QString> OpenTemplate(const std::string& path, const EditorModel& model) {
+std::variant<LoadedDesign, QString> OpenTemplate(const std::string& path, EditorModel& model) {
   // The frames' textures are fitted to a picture of the working size; the
   // layers take the real one at their first render.
   const Surface& working = model.Photo().Picture;
   Surface sized(std::max(1, working.Width()), std::max(1, working.Height()));
-  TemplateLoadHost host;
+  TemplateLoadHost host(model.Pictures());
   try {
     LoadedDesign design = LoadDesignFile(path, LoadContextOf(model, sized), host);
     for (const auto& layer : design.Layers) layer->Target = nullptr;

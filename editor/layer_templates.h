@@ -23,7 +23,8 @@ std::optional<QString> SaveTemplate(const std::string& path, const LayerList& de
 
 // The design of the file, made as the editor makes layers now (its picture,
 // its pending frame and crop, the program folder), or the message to show.
-std::variant<LoadedDesign, QString> OpenTemplate(const std::string& path, const EditorModel& model);
+// The pictures come through the editor's own, which keeps what it decoded.
+std::variant<LoadedDesign, QString> OpenTemplate(const std::string& path, EditorModel& model);
 
 // The warnings of a loaded design as one message, each picture named once;
 // empty without warnings.

@@ -155,7 +155,7 @@ FrameBlock FramePanel::DefaultFrameBlock() {
 }
 
 FramePanel::FramePanel(EditorModel& model, const QImage& background, const QImage& okSprite, QWidget& window)
-    : ToolPanel(LayerKind::Frame, model, background, window) {
+    : ToolPanel(LayerKind::Frame, model, background, window), Preparation(model.Pictures()) {
   setObjectName("Panel_FRAME");
   QFont small = font();
   small.setPixelSize(11);

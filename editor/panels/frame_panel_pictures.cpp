@@ -7,6 +7,7 @@
 #include "editor/panels/frame_panel_rules.h"
 #include "engine/placement.h"
 #include "platform/canvas/surface_image.h"
+#include "platform/picture_io/file_picture_source.h"
 #include "widgets/progress_window.h"
 
 namespace stampora {

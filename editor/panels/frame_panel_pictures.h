@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/layers/frame_layer.h"
-#include "platform/picture_io/file_picture_source.h"
+#include "engine/ports.h"
 
 class QWidget;
 
@@ -43,6 +43,9 @@ void FillPictureList(FramePictureList& list, const std::string& folder, bool pat
 
 class FramePreparation {
  public:
+  // Reads through the editor's pictures, which the frame layers share.
+  explicit FramePreparation(PictureSource& files) : Files(files) {}
+
   // Reads the chosen pattern unless it is the one prepared last.
   void PreparePattern(const FramePictureList& patterns, int selected, FrameResources& resources);
   // The chosen texture at the edit scale and the band's shape mask for the
@@ -62,7 +65,7 @@ class FramePreparation {
   void Tell(const char* message, const std::string& path);
   bool ReadTexture(const std::string& path, double scaleX, double scaleY);
 
-  FilePictureSource Files;
+  PictureSource& Files;
   std::string TexturePath;
   double TextureScaleX = 0, TextureScaleY = 0;
   Surface Texture;
