@@ -1,18 +1,21 @@
 #include "batch/run_relay.h"
 
 #include <future>
+#include <memory>
 
 namespace stampora {
 
 RunRelay::RunRelay(BatchQuestions& questions, BatchObserver& observer, Post post)
     : questions_(questions), observer_(observer), post_(std::move(post)) {}
 
-// An exception of the call comes back to the run's thread.
+// An exception of the call comes back to the run's thread. The posted call
+// shares the task, which may still be returning on the window's thread when
+// the answer has reached this one.
 template <class Call>
 auto RunRelay::OnWindowThread(Call call) {
-  std::packaged_task<decltype(call())()> task(std::move(call));
-  auto result = task.get_future();
-  post_([&task] { task(); });
+  auto task = std::make_shared<std::packaged_task<decltype(call())()>>(std::move(call));
+  auto result = task->get_future();
+  post_([task] { (*task)(); });
   return result.get();
 }
 
