@@ -15,11 +15,12 @@ namespace stampora {
 
 namespace {
 
-// The pixels are compressed by libdeflate, which at its level 3 makes
-// dithered photos within 1 % of zlib's level 3 (the size that zlib's higher
-// levels only made larger) in half zlib's time; libpng writes the chunks
-// before them.
-constexpr int DeflateLevel = 3;
+// The pixels are compressed by libdeflate, which at its usual level 6 makes
+// dithered camera photos as small as zlib's level 3 did (zlib's higher levels
+// only made them larger) in 60 to 80 % of zlib's time; its faster levels
+// cost 1 % more on photos and 2 to 7 % on noise. libpng writes the chunks
+// before the pixels.
+constexpr int DeflateLevel = 6;
 
 struct Writing {
   std::vector<std::uint8_t> Bytes;
