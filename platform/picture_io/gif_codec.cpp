@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <numeric>
 #include <string>
 
 #include "platform/picture_io/picture_error.h"
@@ -102,11 +101,11 @@ std::vector<std::uint8_t> EncodeGif(const GifAnimation& animation) {
   if (animation.ScreenWidth < 1 || animation.ScreenHeight < 1 || animation.ScreenWidth > MaxSide ||
       animation.ScreenHeight > MaxSide)
     throw PictureError("a GIF is 1 to 65535 pixels a side.");
-  // Room for a byte per pixel, about what LZW makes of a dithered photo, so
-  // that the file is not copied over and over as it grows.
+  // Room for a byte per pixel of the first frame, about what LZW makes of a
+  // dithered photo, so that a still picture's file is not copied over and
+  // over as it grows; an animation grows from there.
   std::vector<std::uint8_t> bytes;
-  bytes.reserve(std::accumulate(animation.Frames.begin(), animation.Frames.end(), std::size_t{1024},
-                                [](std::size_t sum, const GifFrame& frame) { return sum + frame.Picture.Indices.size(); }));
+  bytes.reserve(animation.Frames.front().Picture.Indices.size() + 1024);
   int error = 0;
   GifFile gif(EGifOpen(&bytes, Append, &error));
   if (!gif) Fail(error);
