@@ -23,7 +23,8 @@ void AppendDirectory(std::vector<std::uint8_t>& bytes, const IndexedPicture& pic
   AppendLe16(bytes, 0);  // reserved
   AppendLe16(bytes, 1);  // an icon, not a cursor
   AppendLe16(bytes, 1);  // one image
-  bytes.insert(bytes.end(), {SideByte(picture.Width), SideByte(picture.Height), static_cast<std::uint8_t>(colours % 256), 0});
+  const auto colourCount = static_cast<std::uint8_t>(colours % 256);  // 256 colours are counted as 0 too
+  bytes.insert(bytes.end(), {SideByte(picture.Width), SideByte(picture.Height), colourCount, 0});
   AppendLe16(bytes, 1);  // planes
   AppendLe16(bytes, static_cast<std::uint32_t>(bits));
   AppendLe32(bytes, static_cast<std::uint32_t>(imageBytes));

@@ -90,8 +90,9 @@ void AppendPixels(std::vector<std::uint8_t>& bytes, const IndexedPicture& pictur
   if (!compressor) throw std::bad_alloc();
   const std::size_t chunkAt = bytes.size(), streamAt = chunkAt + 8;
   bytes.resize(streamAt + libdeflate_zlib_compress_bound(compressor.get(), rowsSize));
+  std::uint8_t* stream = bytes.data() + streamAt;
   const std::size_t streamSize =
-      libdeflate_zlib_compress(compressor.get(), rows.get(), rowsSize, bytes.data() + streamAt, bytes.size() - streamAt);
+      libdeflate_zlib_compress(compressor.get(), rows.get(), rowsSize, stream, bytes.size() - streamAt);
   if (streamSize == 0 || streamSize > PNG_UINT_31_MAX)
     throw PictureError("the PNG encoder failed (libdeflate could not compress the pixels).");
   bytes.resize(streamAt + streamSize + 4);
