@@ -233,9 +233,11 @@ void EditorModel::MoveWatermark(QPointF fraction) {
                            fraction, &ClampTextPosition);
     if (OnTextMoved) OnTextMoved();
   }
-  if (State.ActiveTool == LayerKind::Image)
+  if (State.ActiveTool == LayerKind::Image) {
     DragCentre<TImageLayer>(Pending.Image, Pending.Image.ImageAnchor, counts[LayerKind::Image] == 0, CurrentLayer(),
                             fraction, &ClampImagePosition);
+    if (OnImageMoved) OnImageMoved();
+  }
 }
 
 // The picture follows the hand; the scroll bars move without repainting on

@@ -56,6 +56,8 @@ class EditorModel {
   std::function<void()> OnDesignOpened;
   // A drag moved the pending text or the current text layer.
   std::function<void()> OnTextMoved;
+  // A drag moved the pending picture or the current image layer.
+  std::function<void()> OnImageMoved;
 
   // Draws the design on the working picture into the composite. One that
   // cannot be drawn (a surface too large, say) keeps the last picture and is

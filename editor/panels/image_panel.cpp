@@ -52,6 +52,8 @@ ImagePanel::ImagePanel(EditorModel& model, const EditorPictures& pictures, QWidg
   BuildSliders();
   BuildPlacement(pictures);
   ok_button1 = AddOkButton("ok_button1", {142, 361}, pictures.PanelOkSprite);
+  // A drag on the preview moves the picture: the position fields follow it.
+  Model.OnImageMoved = [this] { ShowPosition(); };
   RefreshWidgets();
 }
 

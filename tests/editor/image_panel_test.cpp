@@ -341,6 +341,18 @@ TEST_F(ImagePanelTest, APositionIsCutToItsRangeAndANonNumberIsTold) {
   EXPECT_DOUBLE_EQ(Image().Block.CenterX, 0.9);
 }
 
+TEST_F(ImagePanelTest, ADragOnThePreviewShowsInThePositionFields) {
+  ImagePanel& panel = OpenOnImageTool();
+  Press(panel.findChild<QWidget*>("right_button1"));
+  Editor.Model.Press(Qt::LeftButton, {100, 100});
+  Editor.Model.Move({160, 140}, true);
+  EXPECT_EQ(Image().ImageAnchor, Anchor::Free);
+  EXPECT_EQ(panel.EDIT_X2->text(), PositionText(Image().Block.CenterX));
+  EXPECT_EQ(panel.EDIT_Y2->text(), PositionText(Image().Block.CenterY));
+  EXPECT_NE(panel.EDIT_Y2->text(), "50");
+  Editor.Model.Release();
+}
+
 // The anchor holds the picture against its edge on every render, for the
 // pending picture and for the layer the panel edits.
 TEST_F(ImagePanelTest, AnAnchorHoldsThePictureAgainstItsEdge) {
