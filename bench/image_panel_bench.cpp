@@ -50,9 +50,10 @@ void BM_DragTheLogoWithTheButtonHeld(benchmark::State& state) {
   editor.Model.Render();
   around.Hook.MouseHeld = 1;  // as the application's hook sets it while the button is down
   editor.Model.Press(Qt::LeftButton, {200, 150});
-  int step = 0;
+  bool there = false;
   for (auto _ : state) {
-    editor.Model.Move({200 + (++step % 2) * 6, 150 + (step % 2) * 4}, true);
+    there = !there;
+    editor.Model.Move({there ? 206 : 200, there ? 154 : 150}, true);
     bench::PaintNow(*editor.PaintBox1);
   }
   editor.Model.Release();
