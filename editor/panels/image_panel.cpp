@@ -19,6 +19,7 @@
 #include "editor/panels/image_panel_pictures.h"
 #include "editor/panels/image_panel_rules.h"
 #include "engine/layers/image_layer.h"
+#include "platform/ini/ini_error.h"
 #include "platform/ini/ini_file.h"
 #include "platform/picture_io/file_picture_source.h"
 #include "platform/picture_io/picture_error.h"
@@ -294,10 +295,21 @@ bool ImagePanel::LoadWatermarkPicture(const std::string& path) {
   image.Picture = std::move(loaded->Colour);
   image.Mask = std::move(loaded->Mask);
   image.PicturePath = path;
-  if (const ProgramFolders* folders = Model.Links().Folders)
-    IniFile(folders->SettingsFile()).Write(SetupSection, {{"logo", QString::fromStdString(path)}});
   PaintBox2->update();
+  RememberLogo(path);
   return true;
+}
+
+// A logo that cannot be remembered (Setup.ini not writable, a path Setup.ini
+// cannot hold) is still the picture; the user is told.
+void ImagePanel::RememberLogo(const std::string& path) {
+  const ProgramFolders* folders = Model.Links().Folders;
+  if (!folders) return;
+  try {
+    IniFile(folders->SettingsFile()).Write(SetupSection, {{"logo", QString::fromStdString(path)}});
+  } catch (const IniError& error) {
+    if (Model.Tell) Model.Tell(QString::fromStdString(error.what()));
+  }
 }
 
 // Only a picture chosen in this showing of the gallery changes anything;

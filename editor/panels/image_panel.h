@@ -87,6 +87,7 @@ class ImagePanel : public ToolPanel {
   QLineEdit* AddFactorField(const char* name, QRect place, QSlider& slider);
   void AddCaption(const QString& text, QPoint at);
 
+  void RememberLogo(const std::string& path);
   void ChoosePicture();
   void InvertPicture();
   void SliderMoved(QSpinBox& spin, int shown, int ImageBlock::*field, int value);

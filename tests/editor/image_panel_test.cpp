@@ -287,6 +287,19 @@ TEST_F(ImagePanelTest, APictureThatCannotBeReadChangesNothingAndIsNamed) {
   EXPECT_EQ(LogoKey(), QString::fromStdString(good));
 }
 
+// Setup.ini cannot hold a path with a line break: the picture is taken all
+// the same and the user is told it is not remembered.
+TEST_F(ImagePanelTest, ALogoSetupIniCannotHoldIsStillTakenAndTheUserTold) {
+  ImagePanel& panel = OpenOnImageTool();
+  const std::string logo = WriteLogo(Around.Folder.Path("two\nlines.png"), 30, 20, Qt::green);
+  GalleryAnswer = logo;
+  Press(panel.open_button);
+  EXPECT_EQ(Image().PicturePath, logo);
+  EXPECT_EQ(Image().Picture.Width(), 30);
+  EXPECT_EQ(Around.Messages.size(), 1u);
+  EXPECT_EQ(LogoKey(), "");
+}
+
 // OK keeps the file the panel shows: the one chosen, and after a failed
 // choice still that one.
 TEST_F(ImagePanelTest, OkMakesTheImageLayerWithThePathOfThePictureShown) {
