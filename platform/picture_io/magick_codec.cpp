@@ -143,16 +143,6 @@ Magick::Image& ChosenImage(std::vector<Magick::Image>& images, PictureFormat for
   });
 }
 
-void CheckSize(std::size_t width, std::size_t height) {
-  if (width <= static_cast<std::size_t>(picture_limits::MaxSide) &&
-      height <= static_cast<std::size_t>(picture_limits::MaxSide) &&
-      static_cast<long long>(width) * static_cast<long long>(height) <= picture_limits::MaxPixels)
-    return;
-  throw PictureError("the picture is " + std::to_string(width) + " x " + std::to_string(height) +
-                     " pixels, larger than the " + std::to_string(picture_limits::MaxPixels / 1000000) +
-                     " megapixels and " + std::to_string(picture_limits::MaxSide) + " pixels a side Stampora can hold.");
-}
-
 // The most pixels one byte of the file can stand for, for formats whose
 // coder takes the whole picture's memory before it looks at the data: a file
 // too short for the size its header claims is refused before that.
@@ -216,7 +206,7 @@ std::vector<std::uint8_t> BgraOf(Magick::Image& image) {
 // of the screen is transparent.
 Picture ToPicture(Magick::Image& image, PictureFormat format) {
   const auto [screenWidth, screenHeight] = ScreenOf(image, format);
-  CheckSize(screenWidth, screenHeight);
+  picture_limits::RequireWithinLimits(screenWidth, screenHeight);
   const bool placed = screenWidth != image.columns() || screenHeight != image.rows();
   const bool hasAlpha = image.matte() || placed;
   const std::vector<std::uint8_t> bgra = BgraOf(image);
@@ -358,7 +348,7 @@ PictureHeader MagickPing(std::span<const std::uint8_t> bytes, PictureFormat form
   try {
     const Magick::Image& image = ChosenImage(images, format);
     const auto [width, height] = ScreenOf(image, format);
-    CheckSize(width, height);
+    picture_limits::RequireWithinLimits(width, height);
     return {static_cast<int>(width), static_cast<int>(height), BitsPerPixelOf(image), format, OrientationOf(image)};
   } catch (const Magick::Exception& error) {
     ThrowReading(error, format);
@@ -369,7 +359,7 @@ GifAnimation MagickDecodeGif(std::span<const std::uint8_t> bytes) {
   std::vector<Magick::Image> images = ReadImages(bytes, PictureFormat::Gif, true, false);
   GifAnimation animation;
   const auto screen = ScreenOf(images.front(), PictureFormat::Gif);
-  CheckSize(screen.first, screen.second);
+  picture_limits::RequireWithinLimits(screen.first, screen.second);
   animation.ScreenWidth = static_cast<int>(screen.first);
   animation.ScreenHeight = static_cast<int>(screen.second);
   animation.LoopCount = static_cast<int>(images.front().animationIterations());
@@ -389,7 +379,8 @@ GifAnimation MagickDecodeGif(std::span<const std::uint8_t> bytes) {
   } catch (const Magick::Exception& error) {
     ThrowReading(error, PictureFormat::Gif);
   }
-  CheckSize(static_cast<std::size_t>(animation.ScreenWidth), static_cast<std::size_t>(animation.ScreenHeight));
+  picture_limits::RequireWithinLimits(static_cast<std::size_t>(animation.ScreenWidth),
+                                      static_cast<std::size_t>(animation.ScreenHeight));
   return animation;
 }
 

@@ -4,6 +4,7 @@
 // The ImageMagick values are ceilings we ask for; the system's own
 // ImageMagick policy (/etc/ImageMagick-6/policy.xml) can only lower them.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/surface.h"
@@ -35,5 +36,9 @@ inline constexpr int MaxFrames = 5000;
 inline constexpr std::uint64_t MagickMemoryBytes = 1ULL << 30;
 inline constexpr std::uint64_t MagickMapBytes = 1ULL << 30;
 inline constexpr std::uint64_t MagickDiskBytes = 4ULL << 30;
+
+// Throws PictureError naming the size when a width × height picture is wider,
+// taller or larger than the limits above.
+void RequireWithinLimits(std::size_t width, std::size_t height);
 
 }  // namespace stampora::picture_limits

@@ -8,6 +8,7 @@
 #include "platform/picture_io/magick_codec.h"
 #include "platform/picture_io/picture_error.h"
 #include "platform/picture_io/picture_transform.h"
+#include "platform/picture_io/png_reader.h"
 #include "platform/picture_io/raw_codec.h"
 
 namespace stampora {
@@ -38,6 +39,7 @@ Picture Decode(const std::string& path, PictureFormat format) {
   switch (format) {
     case PictureFormat::Jpeg: return DecodeJpegFile(path);
     case PictureFormat::CameraRaw: return DecodeRaw(ReadFileBytes(path));
+    case PictureFormat::Png: return DecodePng(ReadFileBytes(path));
     default: return MagickDecode(ReadFileBytes(path), format);
   }
 }
@@ -46,6 +48,7 @@ PictureHeader Header(const std::string& path, PictureFormat format) {
   switch (format) {
     case PictureFormat::Jpeg: return ReadJpegHeader(path);
     case PictureFormat::CameraRaw: return RawHeader(ReadFileBytes(path));
+    case PictureFormat::Png: return ReadPngHeader(ReadFileBytes(path));
     default: return MagickPing(ReadFileBytes(path), format);
   }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Reading pictures of every format Stampora knows. The format is told by the
 // file's first bytes, then by its extension; JPEG goes through libjpeg-turbo,
-// everything else through ImageMagick. Pictures come upright by their EXIF
-// orientation. Errors are PictureError naming the file and the reason.
+// PNG through libpng, everything else through ImageMagick. Pictures come
+// upright by their EXIF orientation. Errors are PictureError naming the file
+// and the reason.
 
 #include <string>
 

@@ -171,9 +171,8 @@ TEST(HostileFilesTest, EachGivesAClearError) {
       {"empty.jpg", {}, "empty"},
       {"empty.png", {}, "empty"},
       {"text.jpg", Bytes{'h', 'e', 'l', 'l', 'o'}, "not a picture"},
-      // ImageMagick's PNG coder gives no reason for these, only no picture.
-      {"huge.png", HugePng(100000, 100000), "damaged"},
-      {"tall.png", HugePng(1, 100000), "damaged"},
+      {"huge.png", HugePng(100000, 100000), "larger than"},
+      {"tall.png", HugePng(1, 100000), "larger than"},
       {"huge.bmp", HugeBmp(100000, 100000), "larger than"},
       {"huge.tga", HugeTarga(65535, 65535), "larger than"},
       {"huge.jpg", HugeJpegHeader(60000, 60000), "megapixels"},
