@@ -110,8 +110,11 @@ QSpinBox* ResizePanel::AddSizeField(QWidget& group, const char* name, const char
   field->setObjectName(name);
   field->setGeometry(at.x() + CaptionWidth, at.y(), FieldWidth, FieldHeight);
   field->setRange(low, high);
-  // A value is taken once typed in full (Enter, leaving the field, an arrow).
-  field->setKeyboardTracking(false);
+  // Every key press is taken, so that the size a field shows is the size the
+  // preview, OK and a run use. Taken at Enter or when the field lost focus, a
+  // typed width was dropped when the height's change refreshed the panel,
+  // unless the focus had left it first, which depends on the window being
+  // active: the run then kept the photo's own width.
   return field;
 }
 

@@ -151,6 +151,9 @@ TEST_F(ResizePanelTest, ASizeBeyondTheSurfaceLimitKeepsThePreviewAndSaysWhy) {
   Open(1400, 1000);
   Panel().RadioButton5->click();
   QTest::mouseClick(Panel().CheckBox3, Qt::LeftButton);
+  // Each key press is drawn: 999 passes through 9 and 99.
+  Type(Panel().bsSkinSpinEdit1, "99");
+  ASSERT_TRUE(Around.Messages.empty());
   const Surface before = Composite();
   Type(Panel().bsSkinSpinEdit1, "999");
   ASSERT_EQ(Around.Messages.size(), 1u);
