@@ -2,6 +2,7 @@
 // quality 90, beside plain libjpeg-turbo doing the same decode and encode:
 // the plain figures are the limit Stampora's picture reader and writer are
 // measured against. libjpeg comes linked through stampora_platform.
+// A 3000 x 2000 RGBA PNG, a large logo, decoded by libpng and by ImageMagick.
 #include <cstddef>
 #include <cstdio>
 #include <stdexcept>
@@ -10,8 +11,10 @@
 
 #include "bench/photo_files.h"
 #include "platform/picture_io/jpeg_codec.h"
+#include "platform/picture_io/magick_codec.h"
 #include "platform/picture_io/picture_reader.h"
 #include "platform/picture_io/picture_writer.h"
+#include "platform/picture_io/png_reader.h"
 
 // jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
@@ -147,6 +150,23 @@ void BM_EncodePicture(benchmark::State& state) {
   Megapixels(state);
 }
 BENCHMARK(BM_EncodePicture)->ArgName("exif")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The logo's colours with an opacity that falls from left to right.
+std::vector<std::uint8_t> LogoPng() {
+  constexpr int width = 3000, height = 2000;
+  std::vector<std::uint8_t> alpha(static_cast<std::size_t>(width) * height);
+  for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = static_cast<std::uint8_t>(255 - i % width * 255 / width);
+  return MagickEncode(bench::PhotoLike(width, height), alpha, {});
+}
+
+// CPU time of the whole process, so that any threads ImageMagick starts count.
+void BM_DecodeRgbaPng(benchmark::State& state) {
+  const std::vector<std::uint8_t> png = LogoPng();
+  const bool magick = state.range(0) != 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(magick ? MagickDecode(png, PictureFormat::Png) : DecodePng(png));
+}
+BENCHMARK(BM_DecodeRgbaPng)->ArgName("magick")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace stampora

@@ -243,5 +243,21 @@ TEST(PngReaderTest, BrokenFilesAreRefusedWithTheReason) {
   }
 }
 
+// Cut anywhere before the end of its pixels (the last 12 bytes are the
+// closing IEND chunk), a file is refused, never read in part; with any one
+// byte changed it is read or refused, never a crash.
+TEST(PngReaderTest, EveryCutAndEveryChangedByteEndsCleanly) {
+  const Bytes file = MakePng(Kinds[25]);
+  for (std::size_t length = 0; length < file.size() - 12; ++length)
+    EXPECT_THROW(DecodePng({file.data(), length}), PictureError) << length;
+  EXPECT_EQ(DecodePng({file.data(), file.size() - 12}).Alpha, DecodePng(file).Alpha);
+  for (std::size_t offset = 0; offset < file.size(); ++offset) {
+    try {
+      EXPECT_EQ(DecodePng(Damaged(file, offset)).Width(), Width);
+    } catch (const PictureError&) {
+    }
+  }
+}
+
 }  // namespace
 }  // namespace stampora
