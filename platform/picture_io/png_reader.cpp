@@ -179,6 +179,8 @@ bool RunPixels(const Decoder& decoder, const Layout& layout, Picture& picture, s
         SplitRow(target, picture.Colour.Row(row), picture.Alpha.data() + y * layout.Width, layout.Width);
     }
   }
+  // Up to IEND, as ImageMagick read: a file cut after its pixels is refused too.
+  png_read_end(png, nullptr);
   return true;
 }
 

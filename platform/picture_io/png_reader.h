@@ -14,7 +14,7 @@
 namespace stampora {
 
 // The whole picture; its size is checked against picture_limits.h before any
-// pixel memory is taken. A file that ends before its pixels is refused.
+// pixel memory is taken. A file that ends before its IEND chunk is refused.
 Picture DecodePng(std::span<const std::uint8_t> bytes);
 
 // Size and depth from the chunks before the pixels.

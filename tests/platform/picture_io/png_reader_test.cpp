@@ -243,14 +243,14 @@ TEST(PngReaderTest, BrokenFilesAreRefusedWithTheReason) {
   }
 }
 
-// Cut anywhere before the end of its pixels (the last 12 bytes are the
-// closing IEND chunk), a file is refused, never read in part; with any one
-// byte changed it is read or refused, never a crash.
+// Cut anywhere, even only its closing IEND chunk, a file is refused (as
+// ImageMagick refused it), never read in part; with any one byte changed it
+// is read or refused, never a crash.
 TEST(PngReaderTest, EveryCutAndEveryChangedByteEndsCleanly) {
   const Bytes file = MakePng(Kinds[25]);
-  for (std::size_t length = 0; length < file.size() - 12; ++length)
+  for (std::size_t length = 0; length < file.size(); ++length)
     EXPECT_THROW(DecodePng({file.data(), length}), PictureError) << length;
-  EXPECT_EQ(DecodePng({file.data(), file.size() - 12}).Alpha, DecodePng(file).Alpha);
+  EXPECT_THROW(MagickDecode({file.data(), file.size() - 12}, PictureFormat::Png), PictureError);
   for (std::size_t offset = 0; offset < file.size(); ++offset) {
     try {
       EXPECT_EQ(DecodePng(Damaged(file, offset)).Width(), Width);
