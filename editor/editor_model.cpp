@@ -140,10 +140,15 @@ void EditorModel::SelectTool(LayerKind kind) {
   State.Pointer.Cursor = RestCursor();
 }
 
+// The new layer is the watermark the user anchored: it keeps the anchor,
+// which loading it as the current layer lets go of.
 bool EditorModel::AddFirstLayer(std::unique_ptr<TLayer> layer) {
   if (Counts()[layer->Kind] != 0) return false;
+  const Anchor textAnchor = Pending.Text.TextAnchor, imageAnchor = Pending.Image.ImageAnchor;
   Layers.Append(std::move(layer));
   SetCurrentLayer(Layers.Count() - 1);
+  Pending.Text.TextAnchor = textAnchor;
+  Pending.Image.ImageAnchor = imageAnchor;
   Render();
   return true;
 }

@@ -73,8 +73,8 @@ std::unique_ptr<TLayer> FromPending(const RenameSettings& rename, Surface* targe
   return layer;
 }
 
-// A layer stays where it was put: the anchor of the text edited before it
-// would move it at the next render.
+// A layer stays where it was put: the anchor of the watermark edited before
+// it would move it at the next render.
 void Load(const TTextLayer& layer, TextSettings& text) {
   text.Lines = layer.Lines;
   text.FontName = layer.FontName;
@@ -87,6 +87,7 @@ void Load(const TImageLayer& layer, ImageSettings& image) {
   image.Picture = layer.SourcePicture;
   image.Mask = layer.SourceMask;
   image.PicturePath = layer.PicturePath;
+  image.ImageAnchor = Anchor::Free;
 }
 
 void Load(const TFrameLayer& layer, FrameSettings& frame) {

@@ -50,7 +50,7 @@ TextPanel::TextPanel(EditorModel& model, const EditorPictures& pictures, QWidget
   BuildText(pictures);
   BuildSliders();
   BuildPlacement(pictures);
-  OK_button = AddOkButton("OK_button", {142, 361}, pictures.PanelOkSprite, [this] { MakeFirstLayer(); });
+  OK_button = AddOkButton("OK_button", {142, 361}, pictures.PanelOkSprite);
   window.installEventFilter(this);
   // A drag on the preview moves the text: the position fields follow it.
   Model.OnTextMoved = [this] { ShowPosition(); };
@@ -358,14 +358,6 @@ void TextPanel::SetAutoFit(bool on, TTextLayer::BlockSize ownSize, AfterChange a
 // The text changed its size: auto-fit takes the share of the picture it has
 // now, measured without drawing, and the text is drawn once.
 void TextPanel::RecheckAutoFit() { SetAutoFit(true, Model.MeasureText(), AfterChange::Render); }
-
-// The layer is the text the user anchored: it keeps the anchor, which
-// loading it as the current layer lets go of.
-void TextPanel::MakeFirstLayer() {
-  const Anchor anchor = Model.Pending.Text.TextAnchor;
-  AddFirstLayer();
-  Model.Pending.Text.TextAnchor = anchor;
-}
 
 void TextPanel::OpenDialog() {
   Dialog->ShowLook(Model.Pending.Text.Block, Model.Pending.Text.FontName);

@@ -76,7 +76,6 @@ class TextPanel : public ToolPanel {
   void AutoFitClicked();
   void SetAutoFit(bool on, TTextLayer::BlockSize ownSize, AfterChange after);
   void RecheckAutoFit();
-  void MakeFirstLayer();
   void OpenDialog();
   void ShowPosition();
   void ShowTileState();

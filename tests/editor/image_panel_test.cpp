@@ -392,6 +392,23 @@ TEST_F(ImagePanelTest, AnAnchorHoldsThePictureAgainstItsEdge) {
   EXPECT_DOUBLE_EQ(Image().Block.CenterX, layer->CenterX);
 }
 
+TEST_F(ImagePanelTest, SelectingAnotherImageLayerLetsGoOfTheAnchor) {
+  ImagePanel& panel = OpenOnImageTool();
+  Press(panel.findChild<QWidget*>("rightdown_button1"));
+  Press(panel.ok_button1);
+  ASSERT_EQ(Image().ImageAnchor, Anchor::BottomRight);  // the layer made from the anchored picture keeps it
+  auto other = LayerFromPending(LayerKind::Image, Editor.Model.Pending, nullptr);
+  auto& free = *LayerAs<TImageLayer>(*other);
+  free.CenterX = 0.25;
+  free.CenterY = 0.75;
+  Editor.Model.Layers.Append(std::move(other));
+  Editor.Model.SetCurrentLayer(1);
+  EXPECT_EQ(Image().ImageAnchor, Anchor::Free);
+  Editor.Model.Render();
+  EXPECT_DOUBLE_EQ(free.CenterX, 0.25);
+  EXPECT_DOUBLE_EQ(free.CenterY, 0.75);
+}
+
 // The colours of the first and of the middle column and row of the box.
 struct BoxSample {
   QColor Left, Middle, Top;
