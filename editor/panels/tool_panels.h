@@ -1,6 +1,5 @@
 #pragma once
-// The panel each tool shows: its own where it has one, a placeholder until
-// then.
+// The panel of each of the editor's tools.
 
 #include <QWidget>
 
