@@ -7,7 +7,6 @@
 // 10,000 photos (under 2 ms).
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include <QApplication>
 #include <QScrollBar>
 #include <QTest>
 
@@ -142,11 +141,3 @@ BENCHMARK(BM_StripPaintOver10000Photos)->Unit(benchmark::kMillisecond)->UseRealT
 
 }  // namespace
 }  // namespace stampora
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-}

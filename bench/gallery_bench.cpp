@@ -3,8 +3,9 @@
 // (within 4 s on two cores) with the longest stall of the window's thread
 // meanwhile, as a 10 ms timer's lateness (under 30 ms), and a switch to
 // another category half-way until its first thumbnail (within 200 ms).
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <algorithm>
@@ -123,11 +124,3 @@ BENCHMARK(BM_SwitchCategoryHalfWay)->UseManualTime()->Unit(benchmark::kMilliseco
 
 }  // namespace
 }  // namespace stampora
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-}

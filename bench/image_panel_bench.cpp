@@ -64,11 +64,3 @@ BENCHMARK(BM_DragTheLogoWithTheButtonHeld)->Arg(0)->Arg(1)->Unit(benchmark::kMil
 
 }  // namespace
 }  // namespace stampora
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-}

@@ -3,7 +3,6 @@
 // moves (goal under 30 ms), a list action (the eye) to the painted preview
 // with five layers (under 30 ms), a template with a large PNG logo and a
 // texture opened (under 300 ms) and a full repaint of the list (under 2 ms).
-#include <QApplication>
 #include <QCheckBox>
 #include <QSlider>
 #include <QSpinBox>
@@ -15,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "bench/photo_files.h"
@@ -84,7 +84,7 @@ class Editor {
     links.ShowMainWindow = [] {};
     Window = std::make_unique<Tmain2>(EditorPicturesOf(skin::Skin::Draw()), links);
     Window->Open({0, 0});
-    QTest::qWaitForWindowExposed(Window.get());
+    if (!QTest::qWaitForWindowExposed(Window.get())) throw std::runtime_error("the editor was never shown");
     Window->Model.State.StartupBusy = false;
   }
 
@@ -176,11 +176,3 @@ BENCHMARK(BM_ListRepaint)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 }  // namespace stampora
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-}

@@ -9,7 +9,6 @@
 // a 24-megapixel photo is read, drawn and written; it reports how long the
 // click waited for the window (ui_delay_ms) and how long the run took to end
 // after it (run_end_ms, the rest of the photo under way).
-#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -215,11 +214,3 @@ BENCHMARK(BM_StopDuringALargePhoto)->Arg(300)->Arg(1500)->Unit(benchmark::kSecon
 
 }  // namespace
 }  // namespace stampora
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-}

@@ -34,11 +34,3 @@ BENCHMARK(BM_RenamePreviewPerKeyPress)->Arg(10000)->Unit(benchmark::kMillisecond
 
 }  // namespace
 }  // namespace stampora
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-}

@@ -37,11 +37,3 @@ BENCHMARK(BM_ResizeSpinStep)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)-
 
 }  // namespace
 }  // namespace stampora
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-}

@@ -85,11 +85,3 @@ BENCHMARK(BM_FirstRenderInANewFont)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 }  // namespace
 }  // namespace stampora
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-}

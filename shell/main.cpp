@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "platform/instance/single_instance.h"
+#include "platform/memory/freed_memory.h"
 #include "platform/paths/program_folders.h"
 #include "shell/program.h"
 #include "shell/skin/program_icon.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     std::cout << "stampora " STAMPORA_VERSION "\n";
     return 0;
   }
+  stampora::KeepFreedPictureMemory();
   QApplication application(argc, argv);
   const QStringList arguments = QApplication::arguments().mid(1);
   stampora::SingleInstance instance(stampora::SingleInstance::DefaultName());
