@@ -268,6 +268,13 @@ int main(int argc, char** argv) {
                   QString::fromStdString(OverwriteQuestion(photos.toStdString() + "/IMG_2041.JPG")));
     });
 
+    // The shipped frame textures and patterns, in the program folder before
+    // the editor opens and lists them, as an installation has them.
+    for (const QString folder : {"pattern", "Texture"}) {
+      QDir().mkpath(program.path() + "/" + folder);
+      for (const QFileInfo& shipped : QDir(SHIPPED_EXAMPLE "/../" + folder).entryInfoList(QDir::Files))
+        QFile::copy(shipped.filePath(), program.path() + "/" + folder + "/" + shipped.fileName());
+    }
     EditorLinks editorLinks;
     editorLinks.Photos = &window.Photos;
     editorLinks.Selection = &window.Selection;
@@ -293,11 +300,6 @@ int main(int argc, char** argv) {
 
     // A text, a picture and a textured frame: the layer list and the frame
     // panel, on the shipped textures and patterns.
-    for (const QString folder : {"pattern", "Texture"}) {
-      QDir().mkpath(program.path() + "/" + folder);
-      for (const QFileInfo& shipped : QDir(SHIPPED_EXAMPLE "/../" + folder).entryInfoList(QDir::Files))
-        QFile::copy(shipped.filePath(), program.path() + "/" + folder + "/" + shipped.fileName());
-    }
     editor.Model.State.StartupBusy = false;
     editor.Model.Pending.Image.Block.CenterX = 0.78;
     editor.Model.Pending.Image.Block.CenterY = 0.72;
