@@ -18,6 +18,7 @@
 #include "editor/anchors.h"
 #include "editor/panels/image_panel_pictures.h"
 #include "editor/panels/image_panel_rules.h"
+#include "editor/panels/slider_pairs.h"
 #include "engine/layers/image_layer.h"
 #include "platform/ini/ini_error.h"
 #include "platform/ini/ini_file.h"
@@ -95,26 +96,6 @@ void ImagePanel::BuildPicture(const EditorPictures& pictures) {
           [this](QPoint at) { PopupMenu1->popup(PaintBox2->mapToGlobal(at)); });
 }
 
-QSlider* ImagePanel::AddSlider(const char* name, QRect place, int low, int high) {
-  auto* slider = new QSlider(Qt::Horizontal, this);
-  slider->setObjectName(name);
-  slider->setGeometry(place);
-  slider->setRange(low, high);
-  // Let go, the picture is drawn again at full quality.
-  connect(slider, &QSlider::sliderReleased, this, [this] { Model.Render(); });
-  return slider;
-}
-
-QSpinBox* ImagePanel::AddSpin(const char* name, QRect place, int high, int step) {
-  auto* spin = new QSpinBox(this);
-  spin->setObjectName(name);
-  spin->setGeometry(place);
-  spin->setRange(0, high);
-  spin->setSingleStep(step);
-  spin->setButtonSymbols(QAbstractSpinBox::NoButtons);
-  return spin;
-}
-
 // A factor field takes digits and points only, and sets its slider once
 // finished (Enter, the focus leaving).
 QLineEdit* ImagePanel::AddFactorField(const char* name, QRect place, QSlider& slider) {
@@ -144,8 +125,9 @@ void ImagePanel::BuildSize() {
           [this](bool locked) { Change(false, [locked](ImageBlock& block) { block.LockRatio = locked; }); });
   AddCaption("W:", {140, 73});
   AddCaption("H:", {140, 97});
-  width_bar = AddSlider("width_bar", {180, 71, 51, 14}, MinSizePercent, MaxSizePercent);
-  height_bar = AddSlider("height_bar", {180, 95, 51, 14}, MinSizePercent, MaxSizePercent);
+  const auto redraw = [this] { Model.Render(); };
+  width_bar = AddPairSlider(*this, "width_bar", {180, 71, 51, 14}, MinSizePercent, MaxSizePercent, redraw);
+  height_bar = AddPairSlider(*this, "height_bar", {180, 95, 51, 14}, MinSizePercent, MaxSizePercent, redraw);
   Edit8 = AddFactorField("Edit8", {155, 71, 22, 17}, *width_bar);
   Edit10 = AddFactorField("Edit10", {155, 95, 22, 17}, *height_bar);
   connect(width_bar, &QSlider::valueChanged, this, [this] { SizeMoved(*width_bar, *height_bar); });
@@ -156,12 +138,13 @@ void ImagePanel::BuildSliders() {
   AddCaption("Opacity (%)", {16, 127});
   AddCaption("Rotation (degrees)", {16, 169});
   AddCaption("Placement and tile spacing", {16, 205});
-  image_alpha = AddSlider("image_alpha", {65, 147, 164, 16}, 0, 255);
-  edit5 = AddSpin("edit5", {17, 145, 41, 20}, 100, 10);
-  image_rotate = AddSlider("image_rotate", {65, 189, 164, 16}, 0, 360);
-  edit6 = AddSpin("edit6", {17, 187, 41, 20}, 360, 5);
-  tile_value1 = AddSpin("tile_value1", {98, 222, 41, 20}, 500, 1);
-  image_space = AddSlider("image_space", {149, 224, 81, 16}, 0, 500);
+  const auto redraw = [this] { Model.Render(); };
+  image_alpha = AddPairSlider(*this, "image_alpha", {65, 147, 164, 16}, 0, 255, redraw);
+  edit5 = AddPairBox(*this, "edit5", {17, 145, 41, 20}, 100, 10);
+  image_rotate = AddPairSlider(*this, "image_rotate", {65, 189, 164, 16}, 0, 360, redraw);
+  edit6 = AddPairBox(*this, "edit6", {17, 187, 41, 20}, 360, 5);
+  tile_value1 = AddPairBox(*this, "tile_value1", {98, 222, 41, 20}, 500, 1);
+  image_space = AddPairSlider(*this, "image_space", {149, 224, 81, 16}, 0, 500, redraw);
   connect(image_alpha, &QSlider::valueChanged, this,
           [this](int v) { SliderMoved(*edit5, PercentFromOpacity(v), &ImageBlock::Alpha, v); });
   connect(edit5, &QSpinBox::valueChanged, this, [this](int v) { SpinChanged(*image_alpha, OpacityFromPercent(v)); });

@@ -82,8 +82,6 @@ class ImagePanel : public ToolPanel {
   void BuildSize();
   void BuildSliders();
   void BuildPlacement(const EditorPictures& pictures);
-  QSlider* AddSlider(const char* name, QRect place, int low, int high);
-  QSpinBox* AddSpin(const char* name, QRect place, int high, int step);
   QLineEdit* AddFactorField(const char* name, QRect place, QSlider& slider);
   void AddCaption(const QString& text, QPoint at);
 

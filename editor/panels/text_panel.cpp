@@ -13,6 +13,7 @@
 #include "dialogs/text_memo_style.h"
 #include "editor/anchor_buttons.h"
 #include "editor/anchors.h"
+#include "editor/panels/slider_pairs.h"
 #include "editor/panels/text_panel_rules.h"
 #include "engine/layers/text_layer.h"
 #include "engine/text_lines.h"
@@ -82,26 +83,6 @@ void TextPanel::BuildText(const EditorPictures& pictures) {
       ->Show(SpriteButton::Normal);
 }
 
-QSlider* TextPanel::AddSlider(const char* name, QRect place, int high) {
-  auto* slider = new QSlider(Qt::Horizontal, this);
-  slider->setObjectName(name);
-  slider->setGeometry(place);
-  slider->setRange(0, high);
-  // Let go, the text is drawn again at full quality.
-  connect(slider, &QSlider::sliderReleased, this, [this] { Draw(); });
-  return slider;
-}
-
-QSpinBox* TextPanel::AddSpin(const char* name, QRect place, int high, int step) {
-  auto* spin = new QSpinBox(this);
-  spin->setObjectName(name);
-  spin->setGeometry(place);
-  spin->setRange(0, high);
-  spin->setSingleStep(step);
-  spin->setButtonSymbols(QAbstractSpinBox::NoButtons);
-  return spin;
-}
-
 void TextPanel::BuildSliders() {
   const std::pair<const char*, QPoint> captions[] = {
       {"Opacity (%)", {16, 126}}, {"Rotation (degrees)", {16, 166}}, {"Placement and tile spacing", {16, 202}}};
@@ -110,12 +91,12 @@ void TextPanel::BuildSliders() {
     label->move(at);
     label->adjustSize();
   }
-  text_alpha = AddSlider("text_alpha", {63, 147, 160, 16}, 255);
-  Edit3 = AddSpin("Edit3", {16, 144, 41, 20}, 100, 10);
-  text_rotate = AddSlider("text_rotate", {63, 188, 160, 16}, 360);
-  edit4 = AddSpin("edit4", {16, 184, 41, 20}, 360, 5);
-  TILE_VALUE = AddSpin("TILE_VALUE", {97, 219, 41, 20}, 500, 1);
-  text_space = AddSlider("text_space", {144, 222, 85, 12}, 500);
+  text_alpha = AddPairSlider(*this, "text_alpha", {63, 147, 160, 16}, 0, 255, [this] { Draw(); });
+  Edit3 = AddPairBox(*this, "Edit3", {16, 144, 41, 20}, 100, 10);
+  text_rotate = AddPairSlider(*this, "text_rotate", {63, 188, 160, 16}, 0, 360, [this] { Draw(); });
+  edit4 = AddPairBox(*this, "edit4", {16, 184, 41, 20}, 360, 5);
+  TILE_VALUE = AddPairBox(*this, "TILE_VALUE", {97, 219, 41, 20}, 500, 1);
+  text_space = AddPairSlider(*this, "text_space", {144, 222, 85, 12}, 0, 500, [this] { Draw(); });
   connect(text_alpha, &QSlider::valueChanged, this,
           [this](int v) { SliderMoved(*text_alpha, *Edit3, PercentFromOpacity(v), &TextBlock::Alpha); });
   connect(Edit3, &QSpinBox::valueChanged, this, [this](int v) { SpinChanged(*text_alpha, OpacityFromPercent(v)); });

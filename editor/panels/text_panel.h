@@ -63,8 +63,6 @@ class TextPanel : public ToolPanel {
   void BuildText(const EditorPictures& pictures);
   void BuildSliders();
   void BuildPlacement(const EditorPictures& pictures);
-  QSlider* AddSlider(const char* name, QRect place, int high);
-  QSpinBox* AddSpin(const char* name, QRect place, int high, int step);
   TextSetupLinks DialogLinks();
 
   void Memo2Change();
