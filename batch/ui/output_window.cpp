@@ -143,21 +143,22 @@ QGroupBox* TRUN_FORM::AddGroup(const char* name, int height) {
 }
 
 void TRUN_FORM::BuildJpegGroup() {
-  jpeg_setup = AddGroup("jpeg_setup", 118);
-  Label8 = MakeLabel(jpeg_setup, "Label8", "Quality : 100", {12, 22});
+  // Compact enough to end above the hairline over the progress bar.
+  jpeg_setup = AddGroup("jpeg_setup", 108);
+  Label8 = MakeLabel(jpeg_setup, "Label8", "Quality : 100", {12, 20});
   Label8->setMinimumWidth(120);
-  jpeg_quality = Make<QSlider>(jpeg_setup, "jpeg_quality", {12, 44, 212, 18});
+  jpeg_quality = Make<QSlider>(jpeg_setup, "jpeg_quality", {12, 38, 212, 18});
   jpeg_quality->setOrientation(Qt::Horizontal);
   jpeg_quality->setRange(1, 100);
   jpeg_quality->setValue(100);
   jpeg_quality->setAccessibleName("Quality");
-  MakeLabel(jpeg_setup, "LabelLow", "Low", {12, 64});
-  MakeLabel(jpeg_setup, "LabelHigh", "High", {196, 64});
-  MakeLabel(jpeg_setup, "LabelOne", "1", {14, 80});
-  MakeLabel(jpeg_setup, "LabelHundred", "100", {200, 80});
+  MakeLabel(jpeg_setup, "LabelLow", "Low", {12, 56});
+  MakeLabel(jpeg_setup, "LabelHigh", "High", {196, 56});
+  MakeLabel(jpeg_setup, "LabelOne", "1", {14, 70});
+  MakeLabel(jpeg_setup, "LabelHundred", "100", {200, 70});
   connect(jpeg_quality, &QSlider::valueChanged, this,
           [this](int value) { Label8->setText("Quality : " + QString::number(value)); });
-  jpeg_keep_blocks = MakeButton<QCheckBox>(jpeg_setup, "jpeg_keep_blocks", "Keep untouched blocks", {12, 96});
+  jpeg_keep_blocks = MakeButton<QCheckBox>(jpeg_setup, "jpeg_keep_blocks", "Keep untouched blocks", {12, 86});
   jpeg_keep_blocks->setToolTip("JPEG photos: encode again only the blocks the watermark reaches, the rest kept as "
                                "they were");
   GroupOfFormat[static_cast<int>(OutputFormatIndex::Jpeg)] = jpeg_setup;
