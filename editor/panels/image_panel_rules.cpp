@@ -17,13 +17,7 @@ int PercentFromFactor(const QString& text) {
   return std::clamp(Round((number ? factor : 1) * 100), MinSizePercent, MaxSizePercent);
 }
 
-PositionEntry ReadImagePosition(const QString& text) {
-  bool number = false;
-  const double percent = text.trimmed().toDouble(&number);
-  if (!number) return {0.9, "90", true};
-  const double fraction = ClampImagePosition(percent / 100);
-  return {fraction, fraction == percent / 100 ? QString() : PositionText(fraction), false};
-}
+PositionEntry ReadImagePosition(const QString& text) { return ReadPosition(text, ClampImagePosition); }
 
 double PlacementCentre(bool tiled) { return ClampImagePosition(tiled ? -0.5 : 0); }
 

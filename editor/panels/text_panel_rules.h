@@ -16,10 +16,13 @@ int PercentFromOpacity(int opacity);
 
 // A position field's text once the user has finished it.
 struct PositionEntry {
-  double Fraction = 0;  // of the picture's width or height, cut to -0.5 .. 1.5
+  double Fraction = 0;  // of the picture's width or height, cut to the kind's range
   QString Shown;        // what the field shows now; empty when the typed text stays
   bool NotANumber = false;  // tell the user, then go on with 90 %
 };
+// Read as percent and cut by `clamp` (a fraction's range).
+PositionEntry ReadPosition(const QString& text, double (*clamp)(double));
+// Cut to -50 % .. 150 %.
 PositionEntry ReadTextPosition(const QString& text);
 
 // A fraction as the field shows it, in percent to 12 significant digits. The
