@@ -21,6 +21,7 @@
 #include "platform/picture_io/atomic_file.h"
 #include "platform/picture_io/colour_reduction.h"
 #include "platform/picture_io/file_bytes.h"
+#include "platform/picture_io/palette_remap.h"
 #include "platform/picture_io/gif_codec.h"
 #include "platform/picture_io/jpeg_codec.h"
 #include "platform/picture_io/palette_bmp.h"
@@ -136,9 +137,12 @@ const IndexedPicture& Reduced(int size) {
 // The steps of a 256-colour output one by one: choosing the palette and
 // remapping to it, the remap alone (with and without dithering), and each
 // encoder from the palette positions.
-enum class Step { Quantize, RemapDithered, RemapPlain, Png, Gif, Pcx, Bmp, Targa, Tiff };
+enum class Step { Quantize, RemapDithered, RemapDitheredOneThread, RemapPlain, Png, Gif, Pcx, Bmp, Targa, Tiff };
 constexpr std::pair<const char*, Step> Steps[] = {
-    {"quantize+remap", Step::Quantize}, {"remap-dithered", Step::RemapDithered}, {"remap-plain", Step::RemapPlain},
+    {"quantize+remap", Step::Quantize},
+    {"remap-dithered", Step::RemapDithered},
+    {"remap-dithered-one-thread", Step::RemapDitheredOneThread},
+    {"remap-plain", Step::RemapPlain},
     {"encode-png", Step::Png},          {"encode-gif", Step::Gif},                {"encode-pcx", Step::Pcx},
     {"encode-bmp", Step::Bmp},          {"encode-tga", Step::Targa},              {"encode-tiff", Step::Tiff}};
 
@@ -146,6 +150,11 @@ std::size_t RunStep(Step step, const Surface& photo, const IndexedPicture& reduc
   switch (step) {
     case Step::Quantize: return QuantizeAdaptive(photo, 256, true).Indices.size();
     case Step::RemapDithered: return RemapToPalette(photo, reduced.Palette, true).Indices.size();
+    case Step::RemapDitheredOneThread: {
+      IndexedPicture remapped = reduced;
+      RemapFloydSteinberg(photo, remapped, 1);
+      return remapped.Indices.size();
+    }
     case Step::RemapPlain: return RemapToPalette(photo, reduced.Palette, false).Indices.size();
     case Step::Png: return EncodePalettePng(reduced, {}).size();
     case Step::Gif: return EncodeGif(animation).size();

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/picture_io/nearest_colour.h"
+#include "platform/picture_io/palette_remap.h"
 #include "platform/picture_io/picture_error.h"
 
 namespace stampora {
@@ -27,7 +27,6 @@ struct DiffusionKernel {
   int Divisor;
 };
 constexpr DiffusionKernel Stucki = {{{0, 0, 0, 8, 4}, {2, 4, 8, 4, 2}, {1, 2, 4, 2, 1}}, 42};
-constexpr DiffusionKernel FloydSteinberg = {{{0, 0, 0, 7, 0}, {0, 3, 5, 1, 0}, {0, 0, 0, 0, 0}}, 16};
 
 // A pixel's value in N channels, in a fixed-point scale of the caller's.
 template <int N>
@@ -75,11 +74,6 @@ void DiffuseErrors(IndexedPicture& result, Wanted wanted, Choose choose) {
 // Rec. 601 luma, 0..255 scaled by 1000.
 int Luma1000(const std::uint8_t* bgr) { return 114 * bgr[0] + 587 * bgr[1] + 299 * bgr[2]; }
 
-// Colour channels carry four fraction bits (sixteenths) through the
-// diffusion, so that the kernel's shares of small errors are not lost to
-// rounding.
-constexpr int FractionBits = 4;
-
 }  // namespace
 
 IndexedPicture BlackWhiteNearest(const Surface& picture) {
@@ -106,33 +100,11 @@ IndexedPicture BlackWhiteStucki(const Surface& picture) {
 }
 
 IndexedPicture RemapToPalette(const Surface& picture, const std::vector<Colour>& palette, bool dither) {
-  NearestColour nearest(palette);
   IndexedPicture result = CanvasFor(picture, palette);
-  if (!dither) {
-    std::uint8_t* out = result.Indices.data();
-    for (int y = 0; y < picture.Height(); ++y) {
-      const std::uint8_t* bgr = picture.Row(y);
-      for (int x = 0; x < picture.Width(); ++x, bgr += 3) *out++ = nearest.IndexOf(bgr[2], bgr[1], bgr[0]);
-    }
-    return result;
-  }
-  DiffuseErrors<FloydSteinberg, 3>(
-      result,
-      [&](int x, int y) {
-        const std::uint8_t* bgr = picture.Row(y) + x * 3;
-        return Values<3>{bgr[2] << FractionBits, bgr[1] << FractionBits, bgr[0] << FractionBits};
-      },
-      [&](Values<3>& rgb) {
-        // Beyond the cube the error would only grow: it is cut at its faces.
-        for (int& channel : rgb) channel = std::clamp(channel, 0, 255 << FractionBits);
-        const auto round = [](int channel) { return (channel + (1 << (FractionBits - 1))) >> FractionBits; };
-        const std::uint8_t index = nearest.IndexOf(round(rgb[0]), round(rgb[1]), round(rgb[2]));
-        const Colour chosen = palette[index];
-        rgb[0] -= RedOf(chosen) << FractionBits;
-        rgb[1] -= GreenOf(chosen) << FractionBits;
-        rgb[2] -= BlueOf(chosen) << FractionBits;
-        return index;
-      });
+  if (dither)
+    RemapFloydSteinberg(picture, result, RemapThreadsFor(picture));
+  else
+    RemapNearest(picture, result, RemapThreadsFor(picture));
   return result;
 }
 
