@@ -10,6 +10,7 @@
 #include "batch/output_paths.h"
 #include "batch/photo_files.h"
 #include "platform/paths/path_parts.h"
+#include "platform/picture_io/picture_threads.h"
 
 namespace stampora {
 
@@ -251,7 +252,11 @@ BatchReport RunBatchInParallel(const BatchInput& input, BatchQuestions& question
   report.Started = true;
   observer.RunStarted(static_cast<int>(RunIndices(input).size()));
   std::vector<PlannedPhoto> planned = PlanEveryPhoto(input, questions, observer, report);
-  ProcessChains(planned, ChainsOfWork(planned, input.Photos), observer, makeProcessor, jobs);
+  {
+    // Every job is busy with a photo of its own: each photo's work gets its share of the cores.
+    const PictureThreadLimit coresShared(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())) / jobs);
+    ProcessChains(planned, ChainsOfWork(planned, input.Photos), observer, makeProcessor, jobs);
+  }
   for (PlannedPhoto& photo : planned) {
     if (!photo.Reached) continue;  // the run was stopped before it
     report.Outcomes.push_back(std::move(photo.Outcome));

@@ -6,6 +6,7 @@
 
 #include "platform/picture_io/palette_remap.h"
 #include "platform/picture_io/picture_error.h"
+#include "platform/picture_io/picture_threads.h"
 
 namespace stampora {
 
@@ -102,9 +103,9 @@ IndexedPicture BlackWhiteStucki(const Surface& picture) {
 IndexedPicture RemapToPalette(const Surface& picture, const std::vector<Colour>& palette, bool dither) {
   IndexedPicture result = CanvasFor(picture, palette);
   if (dither)
-    RemapFloydSteinberg(picture, result, RemapThreadsFor(picture));
+    RemapFloydSteinberg(picture, result, ThreadsForPicture(picture));
   else
-    RemapNearest(picture, result, RemapThreadsFor(picture));
+    RemapNearest(picture, result, ThreadsForPicture(picture));
   return result;
 }
 

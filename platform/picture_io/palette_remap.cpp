@@ -156,15 +156,6 @@ class Diffusion {
 
 }  // namespace
 
-int RemapThreadsFor(const Surface& picture) {
-  // Below this a second thread costs more to start than it saves.
-  constexpr long long PixelsPerThread = 1 << 18;
-  constexpr int MostThreads = 4;
-  const long long pixels = static_cast<long long>(picture.Width()) * picture.Height();
-  const long long wanted = std::min<long long>({pixels / PixelsPerThread, picture.Height(), MostThreads});
-  return static_cast<int>(std::clamp<long long>(wanted, 1, std::max(1u, std::thread::hardware_concurrency())));
-}
-
 void RemapNearest(const Surface& picture, IndexedPicture& result, int threads) {
   threads = std::clamp(threads, 1, std::max(1, picture.Height()));
   RunShares(

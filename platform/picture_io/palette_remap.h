@@ -18,7 +18,4 @@ void RemapNearest(const Surface& picture, IndexedPicture& result, int threads);
 // closely, on the next thread.
 void RemapFloydSteinberg(const Surface& picture, IndexedPicture& result, int threads);
 
-// The threads worth using for a picture of that size on this machine.
-int RemapThreadsFor(const Surface& picture);
-
 }  // namespace stampora

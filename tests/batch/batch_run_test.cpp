@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
+#include "platform/picture_io/picture_threads.h"
 #include "tests/support/scratch_folder.h"
 
 namespace stampora {
@@ -49,6 +51,22 @@ class FakeProcessor : public PhotoProcessor {
  private:
   const std::vector<std::string>& photos_;
   std::mutex mutex_;
+};
+
+// Notes how many threads a large picture's work may use while its photo is processed.
+class ThreadNoting : public PhotoProcessor {
+ public:
+  explicit ThreadNoting(std::vector<int>& noted, std::mutex& mutex) : noted_(noted), mutex_(mutex) {}
+  ProcessedPhoto Process(int, const std::string&) override {
+    const int threads = ThreadsForPicture(Surface(2048, 2048));
+    std::lock_guard lock(mutex_);
+    noted_.push_back(threads);
+    return {};
+  }
+
+ private:
+  std::vector<int>& noted_;
+  std::mutex& mutex_;
 };
 
 class StopAfter : public BatchObserver {
@@ -275,6 +293,23 @@ TEST_F(BatchRunTest, AParallelRunMatchesASerialOne) {
   std::string written;
   in >> written;
   EXPECT_EQ(written, n1);  // the later photo wins, as in the serial run
+}
+
+TEST_F(BatchRunTest, JobsOnEveryCoreLeaveEachPhotoOneThread) {
+  const BatchInput input = Photos({"a.png", "b.png", "c.png"});
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int alone = ThreadsForPicture(Surface(2048, 2048));
+  std::vector<int> noted;
+  std::mutex mutex;
+  RunBatchInParallel(
+      input, questions_, observer_, [&] { return std::make_unique<ThreadNoting>(noted, mutex); }, cores);
+  EXPECT_EQ(noted, std::vector<int>(3, 1));
+  EXPECT_EQ(ThreadsForPicture(Surface(2048, 2048)), alone);  // lifted after the run
+
+  noted.clear();
+  ThreadNoting serial(noted, mutex);
+  RunBatch(input, questions_, observer_, serial);
+  EXPECT_EQ(noted, std::vector<int>(3, alone));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "platform/picture_io/colour_reduction.h"
 #include "platform/picture_io/picture_error.h"
+#include "platform/picture_io/picture_threads.h"
 
 namespace stampora {
 namespace {
@@ -119,7 +120,7 @@ TEST(PaletteRemapTest, AFailureOnAnyThreadReachesTheCaller) {
   }
 }
 
-TEST(PaletteRemapTest, SmallPicturesStayOnOneThread) { EXPECT_EQ(RemapThreadsFor(Surface(16, 12)), 1); }
+TEST(PaletteRemapTest, SmallPicturesStayOnOneThread) { EXPECT_EQ(ThreadsForPicture(Surface(16, 12)), 1); }
 
 }  // namespace
 }  // namespace stampora
