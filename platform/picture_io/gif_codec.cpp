@@ -84,6 +84,11 @@ void PutFrame(GifFileType* gif, const GifFrame& frame, const std::vector<Colour>
     throw PictureError("a GIF frame lies outside the 65535 x 65535 pixels a GIF can hold.");
   PutControl(gif, frame);
   const ColourMap local = picture.Palette == globalPalette ? nullptr : ColourMapOf(picture.Palette);
+  // giflib drops, without freeing, the local palette of the frame before when this one has none.
+  if (!local && gif->Image.ColorMap) {
+    GifFreeMapObject(gif->Image.ColorMap);
+    gif->Image.ColorMap = nullptr;
+  }
   Check(gif, EGifPutImageDesc(gif, frame.Left, frame.Top, picture.Width, picture.Height, false, local.get()));
   // giflib masks the positions it is given in place, so it gets a copy of each row.
   std::vector<GifPixelType> row(static_cast<std::size_t>(picture.Width));
