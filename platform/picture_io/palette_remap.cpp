@@ -17,6 +17,10 @@ namespace {
 // Red, green and blue and a lane left at 0, so that the three channels are
 // worked on at once.
 using Lanes = std::int32_t __attribute__((vector_size(16)));
+// The shares passed down to the next row, at most 9/16 of the largest error
+// (255 levels in sixteenths), kept in half the room: every line of them
+// moves from one core to the other.
+using Stored = std::int16_t __attribute__((vector_size(8)));
 
 // Channels carry four fraction bits (sixteenths) through the diffusion, so
 // that the shares of small errors are not lost to rounding.
@@ -37,14 +41,14 @@ class RowProgress {
   explicit RowProgress(int rows) : done_(static_cast<std::size_t>(rows)) {}
 
   void Publish(int y, int pixels) {
-    done_[y].store(pixels, std::memory_order_release);
-    done_[y].notify_all();
+    done_[y].Pixels.store(pixels, std::memory_order_release);
+    done_[y].Pixels.notify_all();
   }
 
   // Waits until row y has at least `pixels` done and gives how many it has,
   // or -1 once the work has been abandoned.
   int WaitFor(int y, int pixels) {
-    std::atomic<int>& done = done_[y];
+    std::atomic<int>& done = done_[y].Pixels;
     int seen = done.load(std::memory_order_acquire);
     for (int spins = 0; seen < pixels; ++spins) {
       if (spins < 200)
@@ -59,14 +63,18 @@ class RowProgress {
   // Releases every waiting thread for good, after one has failed.
   void Abandon() {
     abandoned_.store(true, std::memory_order_release);
-    for (std::atomic<int>& done : done_) {
-      done.store(INT_MAX, std::memory_order_release);
-      done.notify_all();
+    for (Count& done : done_) {
+      done.Pixels.store(INT_MAX, std::memory_order_release);
+      done.Pixels.notify_all();
     }
   }
 
  private:
-  std::vector<std::atomic<int>> done_;
+  // A line of memory each: the two threads write neighbouring rows' counts.
+  struct alignas(64) Count {
+    std::atomic<int> Pixels{0};
+  };
+  std::vector<Count> done_;
   std::atomic<bool> abandoned_{false};
 };
 
@@ -103,7 +111,7 @@ void RunShares(int threads, Share share, Failed failed) {
 // for the row below, right behind the pixels that read them.
 class Diffusion {
  public:
-  Diffusion(const Surface& picture, IndexedPicture& result, std::vector<Lanes>& errors, RowProgress& progress)
+  Diffusion(const Surface& picture, IndexedPicture& result, std::vector<Stored>& errors, RowProgress& progress)
       : picture_(picture), result_(result), errors_(errors), progress_(progress) {
     for (Colour colour : result.Palette) palette_.push_back(Scaled(RedOf(colour), GreenOf(colour), BlueOf(colour)));
   }
@@ -119,7 +127,7 @@ class Diffusion {
     const int width = picture_.Width();
     const std::uint8_t* bgr = picture_.Row(y);
     std::uint8_t* out = result_.Indices.data() + static_cast<std::size_t>(y) * width;
-    Lanes* errors = errors_.data();
+    Stored* errors = errors_.data();
     // The error for the right neighbour, and the shares gathered so far for
     // the pixels below this one and below its right neighbour.
     Lanes right{}, below{}, belowRight{};
@@ -128,7 +136,7 @@ class Diffusion {
       // Pixel x has all its errors once the row above has done pixel x + 1.
       const int needed = std::min(x + 2, width + 1);
       if (ready < needed && (ready = progress_.WaitFor(y - 1, needed)) < 0) return false;
-      Lanes value = Scaled(bgr[2], bgr[1], bgr[0]) + right + errors[x];
+      Lanes value = Scaled(bgr[2], bgr[1], bgr[0]) + right + __builtin_convertvector(errors[x], Lanes);
       // Beyond the cube the error would only grow: it is cut at its faces.
       value = value < Darkest ? Darkest : value;
       value = value > Brightest ? Brightest : value;
@@ -136,20 +144,20 @@ class Diffusion {
       const std::uint8_t index = nearest.IndexOf(rounded[0], rounded[1], rounded[2]);
       *out++ = index;
       const Lanes error = value - palette_[index];
-      if (x > 0) errors[x - 1] = below + error * 3 / 16;
+      if (x > 0) errors[x - 1] = __builtin_convertvector(below + error * 3 / 16, Stored);
       below = belowRight + error * 5 / 16;
       belowRight = error / 16;
       right = error * 7 / 16;
       if (x % PublishEvery == PublishEvery - 1) progress_.Publish(y, x + 1);
     }
-    errors[width - 1] = below;
+    errors[width - 1] = __builtin_convertvector(below, Stored);
     progress_.Publish(y, width + 1);
     return true;
   }
 
   const Surface& picture_;
   IndexedPicture& result_;
-  std::vector<Lanes>& errors_;
+  std::vector<Stored>& errors_;
   RowProgress& progress_;
   std::vector<Lanes> palette_;
 };
@@ -174,7 +182,7 @@ void RemapNearest(const Surface& picture, IndexedPicture& result, int threads) {
 void RemapFloydSteinberg(const Surface& picture, IndexedPicture& result, int threads) {
   if (picture.Width() == 0 || picture.Height() == 0) return;
   threads = std::clamp(threads, 1, picture.Height());
-  std::vector<Lanes> errors(static_cast<std::size_t>(picture.Width()));
+  std::vector<Stored> errors(static_cast<std::size_t>(picture.Width()));
   RowProgress progress(picture.Height());
   Diffusion diffusion(picture, result, errors, progress);
   RunShares(
