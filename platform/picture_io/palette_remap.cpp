@@ -46,7 +46,9 @@ class RowProgress {
   }
 
   // Waits until row y has at least `pixels` done and gives how many it has,
-  // or -1 once the work has been abandoned.
+  // or -1 once the work has been abandoned. The row above is mostly a moment
+  // ahead, so the thread first only gives way; it sleeps when that row's
+  // thread has lost its core.
   int WaitFor(int y, int pixels) {
     std::atomic<int>& done = done_[y].Pixels;
     int seen = done.load(std::memory_order_acquire);
