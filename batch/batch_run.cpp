@@ -1,5 +1,6 @@
 #include "batch/batch_run.h"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <map>

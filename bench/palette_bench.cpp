@@ -21,11 +21,11 @@
 #include "platform/picture_io/atomic_file.h"
 #include "platform/picture_io/colour_reduction.h"
 #include "platform/picture_io/file_bytes.h"
-#include "platform/picture_io/palette_remap.h"
 #include "platform/picture_io/gif_codec.h"
 #include "platform/picture_io/jpeg_codec.h"
 #include "platform/picture_io/palette_bmp.h"
 #include "platform/picture_io/palette_pcx.h"
+#include "platform/picture_io/palette_remap.h"
 #include "platform/picture_io/palette_targa.h"
 #include "platform/picture_io/png_codec.h"
 #include "platform/picture_io/tiff_codec.h"
@@ -135,16 +135,20 @@ const IndexedPicture& Reduced(int size) {
 }
 
 // The steps of a 256-colour output one by one: choosing the palette and
-// remapping to it, the remap alone (with and without dithering), and each
-// encoder from the palette positions.
+// remapping to it, the remap alone (with and without dithering, and dithered
+// on one thread), and each encoder from the palette positions.
 enum class Step { Quantize, RemapDithered, RemapDitheredOneThread, RemapPlain, Png, Gif, Pcx, Bmp, Targa, Tiff };
 constexpr std::pair<const char*, Step> Steps[] = {
     {"quantize+remap", Step::Quantize},
     {"remap-dithered", Step::RemapDithered},
     {"remap-dithered-one-thread", Step::RemapDitheredOneThread},
     {"remap-plain", Step::RemapPlain},
-    {"encode-png", Step::Png},          {"encode-gif", Step::Gif},                {"encode-pcx", Step::Pcx},
-    {"encode-bmp", Step::Bmp},          {"encode-tga", Step::Targa},              {"encode-tiff", Step::Tiff}};
+    {"encode-png", Step::Png},
+    {"encode-gif", Step::Gif},
+    {"encode-pcx", Step::Pcx},
+    {"encode-bmp", Step::Bmp},
+    {"encode-tga", Step::Targa},
+    {"encode-tiff", Step::Tiff}};
 
 std::size_t RunStep(Step step, const Surface& photo, const IndexedPicture& reduced, const GifAnimation& animation) {
   switch (step) {
