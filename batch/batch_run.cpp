@@ -10,6 +10,7 @@
 
 #include "batch/output_paths.h"
 #include "batch/photo_files.h"
+#include "platform/cores.h"
 #include "platform/paths/path_parts.h"
 #include "platform/picture_io/picture_threads.h"
 
@@ -255,7 +256,7 @@ BatchReport RunBatchInParallel(const BatchInput& input, BatchQuestions& question
   std::vector<PlannedPhoto> planned = PlanEveryPhoto(input, questions, observer, report);
   {
     // Every job is busy with a photo of its own: each photo's work gets its share of the cores.
-    const PictureThreadLimit coresShared(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())) / jobs);
+    const PictureThreadLimit coresShared(UsableCores() / jobs);
     ProcessChains(planned, ChainsOfWork(planned, input.Photos), observer, makeProcessor, jobs);
   }
   for (PlannedPhoto& photo : planned) {

@@ -4,7 +4,8 @@
 #include <QRegularExpression>
 
 #include <map>
-#include <thread>
+
+#include "platform/cores.h"
 
 namespace stampora {
 
@@ -113,7 +114,7 @@ const OptionSpec Specs[] = {
     {"counter-step", "STEP", "Counter increment (default 1)."},
     {"case", "0-6", "Case rule: 0 no change, 1/2 name upper/lower, 3/4 extension upper/lower, 5/6 all upper/lower."},
     {"overwrite", "POLICY", "Existing outputs: ask (default; skip when not on a terminal), all or skip."},
-    {"jobs", "N", "Photos processed at once (default: the number of cores)."},
+    {"jobs", "N", "Photos processed at once (default: the cores it may run on)."},
     {"first-index", "N",
      "Index of the first photo in a larger list cut by hand, for the counters (--shard needs none)."},
     {"shard", "K/N|auto",
@@ -280,7 +281,7 @@ RunOptions ParseRunOptions(const QStringList& arguments) {
   }
   if (parser.isSet("overwrite")) options.Overwrite = Choose("overwrite", parser.value("overwrite"), Policies);
   options.Jobs = parser.isSet("jobs") ? static_cast<int>(WholeNumber("jobs", parser.value("jobs"), 1, 256))
-                                      : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+                                      : UsableCores();
   if (parser.isSet("first-index")) {
     options.FirstIndex = WholeNumber("first-index", parser.value("first-index"), 0, 1000000000LL);
   }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
+
+#include "platform/cores.h"
 
 namespace stampora {
 
@@ -18,8 +19,8 @@ std::atomic<int> limit{MostThreads};
 
 int ThreadsForPicture(const Surface& picture) {
   const long long pixels = static_cast<long long>(picture.Width()) * picture.Height();
-  const long long cores = std::max(1u, std::thread::hardware_concurrency());
-  const long long wanted = std::min<long long>({pixels / PixelsPerThread, picture.Height(), cores, limit.load()});
+  const long long wanted =
+      std::min<long long>({pixels / PixelsPerThread, picture.Height(), UsableCores(), limit.load()});
   return static_cast<int>(std::max(1LL, wanted));
 }
 

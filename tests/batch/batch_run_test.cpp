@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <thread>
 
+#include "platform/cores.h"
 #include "platform/picture_io/picture_threads.h"
 #include "tests/support/scratch_folder.h"
 
@@ -297,7 +297,7 @@ TEST_F(BatchRunTest, AParallelRunMatchesASerialOne) {
 
 TEST_F(BatchRunTest, JobsOnEveryCoreLeaveEachPhotoOneThread) {
   const BatchInput input = Photos({"a.png", "b.png", "c.png"});
-  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int cores = UsableCores();
   const int alone = ThreadsForPicture(Surface(2048, 2048));
   std::vector<int> noted;
   std::mutex mutex;
