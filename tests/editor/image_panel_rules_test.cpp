@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/panels/text_panel_rules.h"
 #include "tests/support/qt_printing.h"
 
 namespace stampora {
@@ -23,23 +24,33 @@ TEST(ImagePanelRulesTest, AFinishedFactorSetsItsSliderWithinItsRange) {
   for (auto [text, percent] : cases) EXPECT_EQ(PercentFromFactor(text), percent) << text;
 }
 
-TEST(ImagePanelRulesTest, PositionsAreCutToMinus10To110AndANonNumberGoesTo90) {
+// Both panels read a typed position by one rule, each cut to its own range:
+// the text from -50 to 150 %, the picture from -10 to 110 %.
+TEST(PositionRulesTest, EachPanelCutsToItsRangeAndANonNumberGoesTo90) {
   struct Case {
+    PositionEntry (*read)(const QString&);
     const char* typed;
     double fraction;
     const char* shown;
     bool message;
   };
+  const auto text = ReadTextPosition;
+  const auto image = ReadImagePosition;
   const Case cases[] = {
-      {"87.5", 0.875, "", false}, {"200", 1.1, "110", false}, {"-50", -0.1, "-10", false},
-      {"-10", -0.1, "", false},   {"110", 1.1, "", false},     {"-5", -0.05, "", false},
-      {"abc", 0.9, "90", true},   {"", 0.9, "90", true},       {"-", 0.9, "90", true},
+      {text, "87.5", 0.875, "", false},   {text, "200", 1.5, "150", false},  {text, "-60", -0.5, "-50", false},
+      {text, "-20", -0.2, "", false},     {text, " 12.5625 ", 0.125625, "", false},
+      {text, "abc", 0.9, "90", true},     {text, "", 0.9, "90", true},       {text, "-", 0.9, "90", true},
+      {text, "150", 1.5, "", false},      {image, "87.5", 0.875, "", false}, {image, "200", 1.1, "110", false},
+      {image, "-50", -0.1, "-10", false}, {image, "-10", -0.1, "", false},   {image, "110", 1.1, "", false},
+      {image, "-5", -0.05, "", false},    {image, "abc", 0.9, "90", true},   {image, "", 0.9, "90", true},
+      {image, "-", 0.9, "90", true},
   };
   for (const Case& c : cases) {
-    const PositionEntry entry = ReadImagePosition(c.typed);
-    EXPECT_DOUBLE_EQ(entry.Fraction, c.fraction) << c.typed;
-    EXPECT_EQ(entry.Shown, QString(c.shown)) << c.typed;
-    EXPECT_EQ(entry.NotANumber, c.message) << c.typed;
+    const PositionEntry entry = c.read(c.typed);
+    const char* panel = c.read == text ? "text " : "image ";
+    EXPECT_DOUBLE_EQ(entry.Fraction, c.fraction) << panel << c.typed;
+    EXPECT_EQ(entry.Shown, QString(c.shown)) << panel << c.typed;
+    EXPECT_EQ(entry.NotANumber, c.message) << panel << c.typed;
   }
   EXPECT_EQ(ImagePositionMessage, "That place can only be digit.");
 }
